@@ -1,0 +1,8 @@
+"""The content bake. Each kind of source has a module whose `recipes(sources)` says what it needs made."""
+
+from pathlib import Path
+
+from . import copies, fonts, pictures
+
+PROJECT = Path(__file__).resolve().parents[2]
+KINDS = [copies, fonts, pictures]
