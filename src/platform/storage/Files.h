@@ -1,0 +1,27 @@
+// Files by their full path. Nothing here throws: every failure is in the result.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Bytes.h"
+#include "platform/core/Facility.h"
+
+class Files : public Facility<Files> {
+public:
+    // False only when there is certainly nothing at the path, so that a storage error never reads as absence.
+    virtual bool Exists(const std::string& path) const = 0;
+    virtual std::optional<Bytes> Read(const std::string& path) const = 0;
+    // The names of the files in a folder, sorted.
+    virtual std::vector<std::string> List(const std::string& folder) const = 0;
+
+    // Writes beside the target, flushes and renames: afterwards the file is the old one or the new one,
+    // whole.
+    [[nodiscard]] virtual bool Replace(const std::string& path, ByteView contents) = 0;
+    [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // True when the file is gone afterwards.
+    virtual bool Remove(const std::string& path) = 0;
+    // Makes the folders above it too. True when it exists afterwards.
+    virtual bool MakeFolder(const std::string& path) = 0;
+};
