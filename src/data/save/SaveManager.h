@@ -1,0 +1,61 @@
+// The owner of the game's files: the save record with its backup, the pictures with their index, and the old
+// serialized save, which is converted once.
+//
+// No file is written in place, and none that cannot be read is overwritten: it is first set aside under
+// another name. Every operation that writes answers whether it did, and tells the player when it did not.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/save/SaveDataFormat.h"
+#include "platform/scene/Component.h"
+
+namespace Picture {
+enum class SaveType : int;
+}
+
+class SaveManager : public Component {
+public:
+    // The save file's record, or else its backup's, or a new game when there is neither file. Nothing when
+    // there is one but none can be read; nothing is written then.
+    std::optional<SaveDataFormat> LoadData();
+    // Sets aside what could not be read, and writes both files.
+    SaveDataFormat NewGame();
+    bool SaveData(const SaveDataFormat& sData);
+    bool Save_Binary(const SaveDataFormat& sData, bool back = false);
+
+    Routine CheckSerializeConverter();
+    Routine CheckSerializeDelete();
+
+    // Adds picture chgIdx, which must be the next of its kind, or with upDate rewrites it under its old name.
+    // A temporary postcard is taken from tmpPictureId and tmpPicture, and stays there even if it cannot be
+    // written.
+    bool Save_Picture(Picture::SaveType sType, int chgIdx, ByteView png = {}, DateTime timeStamp = {},
+                      bool upDate = false);
+    bool Save_Picture_Update(Picture::SaveType sType, int chgIdx, ByteView png = {},
+                             DateTime timeStamp = {}) {
+        return Save_Picture(sType, chgIdx, png, timeStamp, true);
+    }
+    // A temporary postcard leaves all three of its lists.
+    bool Delete_Picture(Picture::SaveType sType, int chgIdx);
+    bool Move_AlbumPath(int from, int to);
+    bool Update_PictureIndex();
+    // The PNG, from the picture's file or else from its copy.
+    std::optional<Bytes> Load_Picture_Album(int idx);
+    Routine Load_Picture();
+    void CheckPictureDirectory();
+
+    // Names within the picture folder, each beginning with a slash. The album's are in album order.
+    std::vector<std::string> album_Path;
+    std::vector<std::string> tmp_Path;
+    // Beside tmp_Path: the active Picture event of each temporary postcard, and its PNG.
+    std::vector<int> tmpPictureId;
+    std::vector<Bytes> tmpPicture;
+    bool isLoadOK_Picture = false;
+
+    // The version of the save file before it was raised.
+    float load_Binary_Version = 0;
+};
