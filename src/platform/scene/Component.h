@@ -64,6 +64,7 @@ private:
     bool enabled = true;
     bool created = false;
     bool live = false;
+    bool retired = false;
     bool started = false;
     std::int64_t liveSince = 0;
 };

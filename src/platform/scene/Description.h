@@ -6,21 +6,18 @@
 //         d.Operation("Push_GoShop", &MovePanel::Push_GoShop);
 //     }
 //
-// A field is a Ref, an Event, a vector of fields, or anything that has a Read(const Yaml&, T&).
+// A field is a Ref, an Event, a vector of fields, anything that has a Read(const Yaml&, T&), or, if it has to
+// look at its surroundings, anything with a member Load(const Yaml&, SceneObject&).
 // An operation takes nothing, one value that can be read from text, or a SceneObject&.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/Yaml.h"
 #include "platform/scene/Component.h"
-
-// From each object and component of a tree to its twin in the copy.
-using CopyMap = std::unordered_map<const Tracked*, Tracked*>;
 
 struct ComponentType {
     struct Field {
@@ -48,11 +45,15 @@ namespace LayoutField {
 
 // The nearest object that the node names: within `at`, or else within each object above it in turn.
 SceneObject& FindObject(const Yaml& node, SceneObject& at);
+SceneObject& FindObjectWithin(const Yaml& node, SceneObject& top);
 std::vector<Binding> ReadBindings(const Yaml& node, SceneObject& at);
 
 template <class T>
-void Load(const Yaml& node, SceneObject&, T& value) {
-    Read(node, value);
+void Load(const Yaml& node, [[maybe_unused]] SceneObject& at, T& value) {
+    if constexpr (requires { value.Load(node, at); })
+        value.Load(node, at);
+    else
+        Read(node, value);
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -13,6 +14,9 @@
 #include "platform/scene/UiRect.h"
 
 class Component;
+
+// From each object and component of a tree to its twin in the copy.
+using CopyMap = std::unordered_map<const Tracked*, Tracked*>;
 
 // Whether a search also looks into inactive objects.
 enum class Search { Active, All };
@@ -146,9 +150,11 @@ private:
     }
     [[noreturn]] void FailMissing(const std::type_info& type) const;
 
+    static SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
     std::unique_ptr<SceneObject> CopyTree() const;
+    std::unique_ptr<SceneObject> CopyShape(CopyMap& twins) const;
     void RefreshActivity();
     void MarkActivity(std::vector<Ref<Component>>& affected);
     void Retire();
@@ -160,5 +166,6 @@ private:
     Vec3 localPosition{};
     bool activeSelf = true;
     bool active = false;
+    bool isSceneRoot = false;
     bool keptAcrossScenes = false;
 };

@@ -57,11 +57,14 @@ private:
     friend class SceneObject;
 
     void SwitchScene();
+    SceneObject& Unpack(SceneObject& holder, SceneObject& parent);
     void StartComponents();
     void RunFixedSteps(float seconds);
     void Call(void (Component::*hook)());
+    std::vector<Ref<Component>> Snapshot() const;
     void Draw();
     void CarryOutDestruction();
+    void BuryScene();
     void Bury(SceneObject& object);
     void SetLive(Component& component, bool on);
 
