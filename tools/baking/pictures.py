@@ -13,6 +13,8 @@ def index_entry(drawing):
     for key, count in (("border", 4), ("pivot", 2)):
         if f"data-{key}" in drawing.attributes:
             entry[key] = drawing.numbers(f"data-{key}", count)
+    if drawing.attributes.get("data-tile") == "true":
+        entry["tile"] = True
     return entry
 
 
