@@ -2,7 +2,7 @@
 
 from pathlib import Path
 
-from . import copies, fonts, pictures
+from . import copies, fonts, pictures, text_images
 
 PROJECT = Path(__file__).resolve().parents[2]
-KINDS = [copies, fonts, pictures]
+KINDS = [copies, fonts, pictures, text_images]
