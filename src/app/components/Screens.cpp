@@ -1,0 +1,4 @@
+#include "app/Components.h"
+#include "platform/scene/Description.h"
+
+void RegisterScreenComponents() {}
