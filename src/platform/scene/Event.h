@@ -37,6 +37,7 @@ public:
     }
     // Removes what code added. The layout's bindings stay.
     void Clear() { listeners.clear(); }
+    bool Empty() const { return bindings.empty() && listeners.empty(); }
 
     void operator()(Args... args) const {
         const Event before = *this;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes every widget known to layouts.
+void RegisterWidgets();
