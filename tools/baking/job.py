@@ -34,12 +34,12 @@ class Recipe:
     plan: Callable[[], Job]
 
 
-def run(*command, stdin=None):
-    """Runs a tool and returns what it printed."""
+def run(*command, stdin=None, merge_errors=False):
+    """Runs a tool and returns what it printed, with its error stream if asked."""
     try:
         result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True, text=True)
     except FileNotFoundError:
         raise BakeError(f"{command[0]} is not installed; run tools/setup") from None
     if result.returncode != 0:
         raise BakeError(f"{command[0]}: {(result.stderr or result.stdout).strip()}")
-    return result.stdout
+    return result.stdout + result.stderr if merge_errors else result.stdout
