@@ -72,7 +72,8 @@ class BakeTest(unittest.TestCase):
             "art/twice.svg": (FLOOR, "_kit/a.svg and _kit/b.svg"),
             "art/unknown.svg": (FLOOR.replace("floor", "roof"), "unknown id #roof"),
             "art/unclosed.svg": ('<svg width="4" height="4"><g></svg>', "rsvg-convert"),
-            "sound/uneven.abc": (TUNE + "V:2\nC4 |\n", "same number of bars"),
+            "sound/uneven.abc": (TUNE + "V:2\nC4 |\n", "Track 2"),
+            "sound/repeated.abc": (TUNE + "|: C4 :|\n", "no repeat signs"),
         }
         for path, (source, _) in faults.items():
             self.write(path, source)
