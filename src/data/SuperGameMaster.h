@@ -12,6 +12,7 @@
 
 #include "data/NoticeQueue.h"
 #include "data/Scenes.h"
+#include "data/master/Enums.h"
 #include "data/save/SaveDataFormat.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/scene/Component.h"
@@ -28,13 +29,6 @@ class SaveManager;
 class ScriptableDataBase;
 class TravelSimulator;
 class TutorialController;
-
-namespace Flag {
-enum class Type : int;
-}
-namespace Remote {
-enum class Evt : int;
-}
 
 // The game master's class-wide state, apart so that it can be reset in one place.
 struct GameState {
@@ -276,6 +270,7 @@ private:
 
     // False for a second master, which a scene brought along and which destroys itself.
     bool inCharge = false;
+    Job loading;
     Ref<SceneObject> UIRectPanel;
     Ref<SceneObject> Version;
     Ref<SceneObject> LoadingSlider;

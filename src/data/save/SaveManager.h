@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "data/master/Enums.h"
 #include "data/save/SaveDataFormat.h"
+#include "data/save/SaveFiles.h"
 #include "platform/scene/Component.h"
-
-namespace Picture {
-enum class SaveType : int;
-}
 
 class SaveManager : public Component {
 public:
@@ -58,4 +56,35 @@ public:
 
     // The version of the save file before it was raised.
     float load_Binary_Version = 0;
+
+private:
+    using ReadResult = std::optional<SaveFiles::ReadFailure>;
+
+    ReadResult Load_Binary(bool isBackup, SaveDataFormat& record);
+    SaveDataFormat Upgraded(SaveDataFormat record);
+    bool WriteRecord(const std::string& path, const SaveDataFormat& record);
+
+    bool ConvertRecord(const SaveDataFormat& old);
+    Routine ConvertAlbum(const SaveDataFormat& old, bool& complete);
+    Routine ConvertTmpPictures(const SaveDataFormat& old, bool& complete);
+
+    std::vector<std::string>& NamesOf(Picture::SaveType sType);
+    bool AddPicture(Picture::SaveType sType, ByteView file);
+    ReadResult ReadIndex(bool back);
+    void RebuildIndex();
+    void AdoptStoredPictures();
+    Routine LoadIndex(bool back);
+    Routine DeleteStrayThumbnails();
+    Routine LoadTmpPictures();
+    bool LoadTmpPicture(int idx);
+
+    // Files that have to be set aside before anything is written in their place.
+    std::set<std::string> toKeep;
+    // The player hears of a run of failed saves once.
+    bool lastSaveFailed = false;
+
+    enum class OldSave { Unchecked, Absent, Converted, StillNeeded };
+    OldSave oldSave = OldSave::Unchecked;
+    // A converted record that could not be written.
+    std::optional<SaveDataFormat> unwrittenRecord;
 };

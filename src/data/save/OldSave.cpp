@@ -1,0 +1,121 @@
+#include "data/save/OldSave.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/save/ObjectStream.h"
+#include "data/save/RecordCodec.h"
+
+namespace {
+
+using Value = ObjectStream::Value;
+
+// One object can be referred to any number of times, so a small file could unfold into a huge record. A real
+// one unfolds to about its own size.
+constexpr std::size_t MaxGrowth = 32;
+
+template <class T, class Variant>
+const T& Expect(const Variant& variant) {
+    if (const T* held = std::get_if<T>(&variant)) return *held;
+    throw FormatError("a member is of the wrong type");
+}
+
+// Fills our records from the stream's objects. Our types lead, so it goes no deeper than they do.
+class RecordBuilder {
+public:
+    explicit RecordBuilder(ByteView bytes) : stream(bytes), allowance(bytes.size() * MaxGrowth) {}
+
+    void FillRoot(SaveDataFormat& record) {
+        if (ObjectAt<ObjectStream::Instance>(stream.Root()).type->name != "SaveDataFormat")
+            throw FormatError("the top object is no save record");
+        Fill(record, stream.Root());
+    }
+
+private:
+    void Spend(std::size_t amount) {
+        if (amount > allowance) throw FormatError("the record is far larger than its file");
+        allowance -= amount;
+    }
+
+    template <class T>
+    const T& ObjectAt(const Value& value) const {
+        return Expect<T>(stream.Resolve(Expect<ObjectStream::Reference>(value)));
+    }
+
+    // Null for a member that the object lacks.
+    Value Member(const Value& object, std::string_view name) {
+        const auto& instance = ObjectAt<ObjectStream::Instance>(object);
+        const std::vector<std::string_view>& names = instance.type->memberNames;
+        Spend(names.size());
+        const auto found = std::ranges::find(names, name);
+        return found == names.end() ? Value() : instance.members[found - names.begin()];
+    }
+
+    // An enumeration's value is wrapped in an object.
+    int Integer(const Value& value) {
+        const bool wrapped = std::holds_alternative<ObjectStream::Reference>(value);
+        const std::int64_t number = Expect<std::int64_t>(wrapped ? Member(value, "value__") : value);
+        if (!std::in_range<int>(number)) throw FormatError("a number is out of range");
+        return static_cast<int>(number);
+    }
+
+    template <class T>
+    void Fill(T& target, const Value& value) {
+        if (std::holds_alternative<ObjectStream::Null>(value)) return;
+
+        if constexpr (std::integral<T> || std::is_enum_v<T>) {
+            target = static_cast<T>(Integer(value));
+        } else if constexpr (std::same_as<T, float>) {
+            target = static_cast<float>(Expect<double>(value));
+        } else if constexpr (std::same_as<T, DateTime>) {
+            target = Expect<DateTime>(value);
+        } else if constexpr (std::same_as<T, std::string>) {
+            Copy(target, ObjectAt<std::string_view>(value));
+        } else if constexpr (std::same_as<T, Bytes>) {
+            Copy(target, ObjectAt<ByteView>(value));
+        } else if constexpr (RecordCodec::List<T>) {
+            FillList(target, value);
+        } else {
+            ForEachField(target, [&](const RecordField& field, auto& member) {
+                this->Fill(member, Member(value, field.name));
+            });
+        }
+    }
+
+    void Copy(auto& target, const auto& source) {
+        Spend(source.size());
+        target.assign(source.begin(), source.end());
+    }
+
+    // A list is an array and the number of its slots that are in use.
+    template <class T>
+    void FillList(std::vector<T>& list, const Value& value) {
+        const auto& array = ObjectAt<ObjectStream::Array>(Member(value, "_items"));
+        const int size = Integer(Member(value, "_size"));
+        if (size < 0 || size > array.length) throw FormatError("a list does not fit its array");
+
+        Spend(size * sizeof(T));
+        list.resize(size);
+        for (const auto& [at, item] : array.items) {
+            if (at >= size) break;
+            T element{};
+            Fill(element, item);
+            list[at] = std::move(element);
+        }
+    }
+
+    const ObjectStream stream;
+    std::size_t allowance;
+};
+
+}  // namespace
+
+SaveDataFormat ReadOldSave(ByteView bytes) {
+    SaveDataFormat record;
+    record.initialize();
+    RecordBuilder(bytes).FillRoot(record);
+    record.versionFix();
+    // What the save file cannot hold cannot be converted.
+    record.Export();
+    return record;
+}

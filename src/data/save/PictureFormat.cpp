@@ -1,0 +1,104 @@
+#include "data/save/PictureFormat.h"
+
+#include <algorithm>
+
+#include "data/master/Define.h"
+#include "data/save/ByteConverter.h"
+#include "platform/core/Utf8.h"
+
+namespace {
+
+int SlotWidth(const std::string& name) {
+    // The second term keeps a name with many wide characters whole.
+    return static_cast<int>(std::max(Utf8::Decode(name).size() + Define::PathStr_ExByte, name.size() + 2));
+}
+
+void WriteNames(ByteWriter& out, const std::vector<std::string>& names) {
+    out.Count(names.size());
+    out.Count(names.size());
+    for (const std::string& name : names) {
+        out.Int(SlotWidth(name));
+        out.Text(name, SlotWidth(name));
+    }
+}
+
+void CutFolder(std::string& name) {
+    const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
+    const std::size_t at = name.rfind(folder);
+    if (at != std::string::npos && at > 0) name.erase(0, at + folder.size());
+}
+
+// The names are used as paths, also to delete files.
+bool IsPictureName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return name.size() > 1 && name[0] == '/' && name.find_first_of("/\\\0"sv, 1) == std::string_view::npos &&
+           name != "/." && name != "/.." &&
+           !name.starts_with(Define::PicSaveDict.at(Picture::SaveType::INDEX));
+}
+
+std::vector<std::string> ReadNames(ByteReader& in, bool longPaths) {
+    std::vector<std::string> names(in.Count(Define::INT));
+    in.Raw(Define::INT);
+    for (std::string& name : names) {
+        name = in.Text(static_cast<int>(in.Count(1)));
+        if (longPaths) CutFolder(name);
+        if (!IsPictureName(name))
+            throw FormatError("an entry is not the name of a file in the picture folder");
+    }
+    return names;
+}
+
+void WritePng(ByteWriter& out, ByteView png) {
+    out.Count(png.size());
+    out.Raw(png);
+}
+
+ByteView ReadPng(ByteReader& in) {
+    return in.Raw(in.Count(1));
+}
+
+}  // namespace
+
+Bytes PictureIndex::Encode() const {
+    ByteWriter out;
+    WriteNames(out, album);
+    WriteNames(out, tmp);
+    return out.Finish();
+}
+
+PictureIndex PictureIndex::Decode(ByteView bytes, bool longPaths) {
+    ByteReader in(bytes);
+    PictureIndex index;
+    index.album = ReadNames(in, longPaths);
+    index.tmp = ReadNames(in, longPaths);
+    return index;
+}
+
+Bytes AlbumFile::Encode() const {
+    ByteWriter out;
+    WritePng(out, png);
+    out.Date(date.value_or(DateTime()));
+    return out.Finish();
+}
+
+AlbumFile AlbumFile::Decode(ByteView bytes) {
+    ByteReader in(bytes);
+    const ByteView png = ReadPng(in);
+    try {
+        return {png, in.Date()};
+    } catch (const FormatError&) {
+        return {png, std::nullopt};
+    }
+}
+
+Bytes TmpPictureFile::Encode() const {
+    ByteWriter out;
+    out.Int(eventId);
+    WritePng(out, png);
+    return out.Finish();
+}
+
+TmpPictureFile TmpPictureFile::Decode(ByteView bytes) {
+    ByteReader in(bytes);
+    return {in.Int(), ReadPng(in)};
+}

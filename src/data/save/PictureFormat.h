@@ -1,0 +1,41 @@
+// The three kinds of file in the picture folder. Each Decode throws FormatError, and the views that it
+// returns point into the bytes that it was given.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Bytes.h"
+#include "platform/core/DateTime.h"
+
+// The names of the album's pictures and of the temporary postcards.
+struct PictureIndex {
+    std::vector<std::string> album;
+    std::vector<std::string> tmp;
+
+    Bytes Encode() const;
+    // Anything but a plain file name behind a slash is damage. With `longPaths`, an entry may begin with the
+    // path of the picture folder, which is cut off.
+    static PictureIndex Decode(ByteView bytes, bool longPaths = false);
+
+    bool operator==(const PictureIndex&) const = default;
+};
+
+struct AlbumFile {
+    ByteView png;
+    // Nothing when only the date is damaged.
+    std::optional<DateTime> date;
+
+    Bytes Encode() const;
+    static AlbumFile Decode(ByteView bytes);
+};
+
+struct TmpPictureFile {
+    // The active Picture event whose postcard it is.
+    int eventId = 0;
+    ByteView png;
+
+    Bytes Encode() const;
+    static TmpPictureFile Decode(ByteView bytes);
+};

@@ -1,0 +1,51 @@
+#include "data/save/SaveFiles.h"
+
+#include <algorithm>
+
+#include "data/save/ByteConverter.h"
+#include "platform/core/Journal.h"
+#include "platform/device/Clock.h"
+#include "platform/storage/Files.h"
+
+namespace SaveFiles {
+
+std::optional<ReadFailure> TryRead(const std::string& path, const std::function<void(ByteView)>& decode) {
+    const std::optional<Bytes> bytes = Files::Get().Read(path);
+    if (!bytes) {
+        if (Files::Get().Exists(path))
+            return ReadFailure{ReadFailure::Kind::Storage, path + " / cannot be read"};
+        return ReadFailure{ReadFailure::Kind::Missing, path + " / not found"};
+    }
+    try {
+        decode(*bytes);
+    } catch (const FormatError& error) {
+        return ReadFailure{ReadFailure::Kind::Damaged, path + " / " + error.what()};
+    }
+    return std::nullopt;
+}
+
+std::string StampedName(std::string_view prefix, std::string_view suffix,
+                        const std::vector<std::string>& taken) {
+    // At the very end of the calendar there would be no later stamp to move on to.
+    const DateTime now = std::min(Clock::Get().Now(), DateTime(9999, 12, 31));
+    for (std::int64_t stamp = now.Milliseconds();; ++stamp) {
+        std::string name = fmt::format("{}{}{}", prefix,
+                                       DateTime::FromMilliseconds(stamp).Format("yyyyMMddHHmmssfff"), suffix);
+        if (std::ranges::find(taken, name) == taken.end()) return name;
+    }
+}
+
+bool SetAside(const std::string& path) {
+    Files& files = Files::Get();
+    if (!files.Exists(path)) return true;
+
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = path.substr(0, slash);
+    const std::string kept =
+        folder + "/" + StampedName(path.substr(slash + 1) + ".kept-", "", files.List(folder));
+    if (!files.Rename(path, kept)) return false;
+    Journal::Warning("[SaveManager] {} was set aside as {}", path, kept);
+    return true;
+}
+
+}  // namespace SaveFiles

@@ -1,0 +1,355 @@
+// The picture folder. A picture is written before the index names it and deleted after the index has dropped
+// it, so an interruption can leave a stray file but never a gap in the album.
+#include <algorithm>
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "data/master/Lang.h"
+#include "data/save/ByteConverter.h"
+#include "data/save/PictureFormat.h"
+#include "data/save/SaveManager.h"
+#include "platform/core/Journal.h"
+#include "platform/storage/Files.h"
+
+using Picture::SaveType;
+using SaveFiles::BackupOf;
+using SaveFiles::TryRead;
+
+namespace {
+
+constexpr std::string_view PictureEnding = ".sav";
+constexpr std::string_view ThumbnailEnding = ".tmb";
+constexpr float FirstVersionWithPlainNames = 1.05f;
+constexpr float FirstVersionThatDeletesThumbnails = 1.4f;
+
+std::string PathOf(std::string_view name) {
+    return Define::SaveName_Binary_PicDir().append(name);
+}
+
+std::string IndexPath(bool back = false) {
+    const std::string path = PathOf(Define::PicSaveDict.at(SaveType::INDEX));
+    return back ? BackupOf(path) : path;
+}
+
+bool InRange(int idx, const std::vector<std::string>& names) {
+    return idx >= 0 && idx < std::ssize(names);
+}
+
+// The folder's files of one kind, named as in the index.
+std::vector<std::string> ListFolder(SaveType sType, std::string_view ending = PictureEnding) {
+    std::vector<std::string> names;
+    for (const std::string& file : Files::Get().List(Define::SaveName_Binary_PicDir())) {
+        std::string name = "/" + file;
+        if (name.starts_with(Define::PicSaveDict.at(sType)) && name.ends_with(ending))
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+void MakePictureFolder() {
+    const std::string folder = Define::SaveName_Binary_PicDir();
+    if (!Files::Get().Exists(folder) && Files::Get().MakeFolder(folder))
+        Journal::Info("[SaveManager] ◆ 写真ディレクトリ生成：{}", folder);
+}
+
+bool Write(const std::string& path, ByteView bytes) {
+    if (Files::Get().Replace(path, bytes)) return true;
+    Journal::Error("[SaveManager] {} could not be written", path);
+    SuperGameMaster::notices.Tell(Lang::TextDB::Save_WriteFailed);
+    return false;
+}
+
+// The file decides: without its copy it is still kept.
+bool WriteWithCopy(const std::string& path, ByteView bytes) {
+    MakePictureFolder();
+    if (!Write(path, bytes)) return false;
+    Write(BackupOf(path), bytes);
+    return true;
+}
+
+void RemovePictureFiles(const std::string& name) {
+    const std::string path = PathOf(name);
+    for (const std::string& file : {path, BackupOf(path), std::string(path).append(ThumbnailEnding)})
+        Files::Get().Remove(file);
+}
+
+// A picture file has no checksum, but its PNG has. That is worth decoding only when the file and its copy
+// differ.
+void CheckAgainstCopy(const std::string& path, ByteView file, ByteView png) {
+    const std::optional<Bytes> copy = Files::Get().Read(BackupOf(path));
+    if (copy && !std::ranges::equal(*copy, file) && !Bitmap::DecodePng(png))
+        throw FormatError("the PNG is damaged");
+}
+
+bool AllFilesExist(const PictureIndex& index) {
+    const auto exists = [](const std::string& name) { return Files::Get().Exists(PathOf(name)); };
+    return std::ranges::all_of(index.album, exists) && std::ranges::all_of(index.tmp, exists);
+}
+
+// A damaged name is still a name. It shows when it leads nowhere while those of the index's copy all do.
+void CheckAgainstCopy(const PictureIndex& index) {
+    PictureIndex copy;
+    if (TryRead(IndexPath(true), [&copy](ByteView bytes) { copy = PictureIndex::Decode(bytes); })) return;
+    if (copy != index && copy.album.size() >= index.album.size() && !AllFilesExist(index) &&
+        AllFilesExist(copy))
+        throw FormatError("an entry names no file");
+}
+
+}  // namespace
+
+std::vector<std::string>& SaveManager::NamesOf(SaveType sType) {
+    return sType == SaveType::Temp ? tmp_Path : album_Path;
+}
+
+bool SaveManager::Update_PictureIndex() {
+    if (!WriteWithCopy(IndexPath(), PictureIndex{album_Path, tmp_Path}.Encode())) return false;
+    Journal::Info("[SaveManager] ◆ 写真管理ファイルを更新：{}", IndexPath());
+    return true;
+}
+
+bool SaveManager::Save_Picture(SaveType sType, int chgIdx, ByteView png, DateTime timeStamp, bool upDate) {
+    if (sType != SaveType::Album && sType != SaveType::Temp) return Update_PictureIndex();
+
+    const std::vector<std::string>& names = NamesOf(sType);
+    if (upDate ? !InRange(chgIdx, names) : chgIdx != std::ssize(names)) {
+        Journal::Error("[SaveManager] there is no place {} among {} pictures", chgIdx, names.size());
+        return false;
+    }
+    const Bytes file = sType == SaveType::Temp
+                           ? TmpPictureFile{tmpPictureId.at(chgIdx), tmpPicture.at(chgIdx)}.Encode()
+                           : AlbumFile{png, timeStamp}.Encode();
+    const bool saved = upDate ? WriteWithCopy(PathOf(names[chgIdx]), file) && Update_PictureIndex()
+                              : AddPicture(sType, file);
+    if (!saved) return false;
+
+    if (sType == SaveType::Temp)
+        Journal::Info("[SaveManager] ◆ 一時保存写真を保存しました： chgIdx = {} [{}] name = {}", chgIdx,
+                      file.size(), names[chgIdx]);
+    else
+        Journal::Info("[SaveManager] ◆ アルバム写真を保存しました： chgIdx = {}[{}] ({}) name = {}", chgIdx,
+                      names.size(), file.size(), names[chgIdx]);
+    return true;
+}
+
+bool SaveManager::AddPicture(SaveType sType, ByteView file) {
+    std::vector<std::string>& names = NamesOf(sType);
+    std::vector<std::string> taken = ListFolder(sType);
+    taken.insert(taken.end(), names.begin(), names.end());
+    const std::string name = SaveFiles::StampedName(Define::PicSaveDict.at(sType), PictureEnding, taken);
+
+    names.push_back(name);
+    if (WriteWithCopy(PathOf(name), file) && Update_PictureIndex()) return true;
+    // A temporary postcard lives on in memory, so its name keeps its place beside it.
+    if (sType == SaveType::Album) names.pop_back();
+    RemovePictureFiles(name);
+    return false;
+}
+
+bool SaveManager::Delete_Picture(SaveType sType, int chgIdx) {
+    if (sType != SaveType::Album && sType != SaveType::Temp) return Update_PictureIndex();
+
+    std::vector<std::string>& names = NamesOf(sType);
+    if (!InRange(chgIdx, names)) return false;
+    const std::string name = names[chgIdx];
+    Journal::Info("[SaveManager] ◆ 写真を削除します： sType = {} / chgIdx = {} / name = {}", sType, chgIdx,
+                  name);
+
+    names.erase(names.begin() + chgIdx);
+    // A postcard is forgotten whatever becomes of the index: a later event may get its event's id.
+    if (sType == SaveType::Temp) {
+        if (tmpPictureId.size() > names.size()) tmpPictureId.erase(tmpPictureId.begin() + chgIdx);
+        if (tmpPicture.size() > names.size()) tmpPicture.erase(tmpPicture.begin() + chgIdx);
+    }
+    if (!Update_PictureIndex()) {
+        if (sType == SaveType::Album) names.insert(names.begin() + chgIdx, name);
+        return false;
+    }
+    RemovePictureFiles(name);
+    return true;
+}
+
+bool SaveManager::Move_AlbumPath(int from, int to) {
+    if (!InRange(from, album_Path) || !InRange(to, album_Path)) return false;
+    const std::vector<std::string> before = album_Path;
+    album_Path.erase(album_Path.begin() + from);
+    album_Path.insert(album_Path.begin() + to, before[from]);
+    if (Update_PictureIndex()) return true;
+    album_Path = before;
+    return false;
+}
+
+std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
+    if (!InRange(idx, album_Path)) return std::nullopt;
+    const std::string path = PathOf(album_Path[idx]);
+    const std::string copy = BackupOf(path);
+    Bytes png;
+    std::optional<DateTime> date;
+    const auto take = [&](const AlbumFile& file) {
+        png.assign(file.png.begin(), file.png.end());
+        date = file.date;
+    };
+
+    const ReadResult failure = TryRead(path, [&](ByteView bytes) {
+        take(AlbumFile::Decode(bytes));
+        CheckAgainstCopy(path, bytes, png);
+    });
+    if (!failure) {
+        if (date && Files::Get().Exists(copy) && Files::Get().Remove(copy))
+            Journal::Info("[SaveManager] ◆ バックアップが削除されました：{} / idx = {}", copy, idx);
+        return png;
+    }
+    if (failure->Damaged())
+        Journal::Warning(
+            "[SaveManager] ◆ アルバム の読み込みに失敗したため、バックアップから復元します。{} / {}", idx,
+            failure->text);
+    else
+        Journal::Warning("[SaveManager] ◆ アルバム の読み込みに失敗しました {}：{} / {}", failure->Label(),
+                         idx, failure->text);
+
+    if (const ReadResult copyFailure =
+            TryRead(copy, [&](ByteView bytes) { take(AlbumFile::Decode(bytes)); })) {
+        Journal::Error("[SaveManager] ◆ アルバム のバックアップからの読み込みに失敗しました。：{} / {}", idx,
+                       copyFailure->text);
+        return std::nullopt;
+    }
+    if (date && Save_Picture_Update(SaveType::Album, idx, png, *date))
+        Journal::Info("[SaveManager] ◆ 写真がバックアップから復元されました：{} / idx = {}", copy, idx);
+    return png;
+}
+
+void SaveManager::CheckPictureDirectory() {
+    MakePictureFolder();
+    if (!Files::Get().Exists(IndexPath()) && !Files::Get().Exists(IndexPath(true))) RebuildIndex();
+}
+
+// The temporary postcards are given up: they are composed again for the events that are still active.
+void SaveManager::RebuildIndex() {
+    album_Path = ListFolder(SaveType::Album);
+    Journal::Warning("[SaveManager] ◆ 写真ファイルを検出しました：{}", album_Path.size());
+    for (const std::string& name : ListFolder(SaveType::Temp)) RemovePictureFiles(name);
+    Update_PictureIndex();
+}
+
+// Takes up the album that is already in the folder, ahead of the loading.
+void SaveManager::AdoptStoredPictures() {
+    if (ReadIndex(false) && ReadIndex(true)) album_Path = ListFolder(SaveType::Album);
+}
+
+SaveManager::ReadResult SaveManager::ReadIndex(bool back) {
+    return TryRead(IndexPath(back), [&](ByteView bytes) {
+        PictureIndex index = PictureIndex::Decode(bytes, load_Binary_Version < FirstVersionWithPlainNames);
+        if (!back) CheckAgainstCopy(index);
+        album_Path = std::move(index.album);
+        tmp_Path = std::move(index.tmp);
+        Journal::Info("[SaveManager] ◆ 写真インデックスを読み込みました：{}", bytes.size());
+    });
+}
+
+Routine SaveManager::Load_Picture() {
+    isLoadOK_Picture = false;
+    CheckPictureDirectory();
+    co_await NextFrame();
+    co_await LoadIndex(false);
+    co_await LoadTmpPictures();
+    co_await NextFrame();
+    isLoadOK_Picture = true;
+}
+
+Routine SaveManager::LoadIndex(bool back) {
+    const ReadResult failure = ReadIndex(back);
+    if (!failure) {
+        if (back) Update_PictureIndex();
+    } else if (!back) {
+        Journal::Warning("[SaveManager] ◆ idx の読み込みに失敗したため、バックアップから復元します{}",
+                         failure->Damaged() ? "。" + failure->text : fmt::format(" {}", failure->Label()));
+        co_await NextFrame();
+        co_await LoadIndex(true);
+    } else {
+        Journal::Error("[SaveManager] ◆ idx のバックアップからの読み込みに失敗しました{}{}",
+                       failure->Damaged() ? "。写真インデックスを再生成します。"
+                                          : fmt::format(" {}：", failure->Label()),
+                       failure->text);
+        co_await NextFrame();
+        RebuildIndex();
+    }
+    co_await NextFrame();
+
+    if (load_Binary_Version < FirstVersionWithPlainNames) {
+        Journal::Info("[SaveManager] ◆ 管理ファイルのバージョン修正を行ないます： loadVersion = {}",
+                      load_Binary_Version);
+        Update_PictureIndex();
+        co_await NextFrame();
+    }
+    if (load_Binary_Version < FirstVersionThatDeletesThumbnails) co_await DeleteStrayThumbnails();
+    SuperGameMaster::LoadingProgress += 5;
+}
+
+Routine SaveManager::DeleteStrayThumbnails() {
+    Journal::Warning("[SaveManager] ◆ 写真ファイルの一時データの削除チェックを行ないます： loadVersion = {}",
+                     load_Binary_Version);
+    const std::vector<std::string> thumbnails =
+        ListFolder(SaveType::Album, std::string(PictureEnding).append(ThumbnailEnding));
+    int deleted = 0;
+    for (std::size_t i = 0; i < thumbnails.size(); ++i) {
+        const std::string& name = thumbnails[i];
+        if (std::ranges::count(album_Path, name.substr(0, name.size() - ThumbnailEnding.size())) > 0)
+            continue;
+        Files::Get().Remove(PathOf(name));
+        Journal::Warning("◆ 不要な .tmb を削除しました：{} / {}", i, PathOf(name));
+        if (++deleted % 5 == 0) co_await NextFrame();
+    }
+}
+
+Routine SaveManager::LoadTmpPictures() {
+    tmpPictureId.clear();
+    tmpPicture.clear();
+    for (int i = 0; i < std::ssize(tmp_Path);) {
+        if (!LoadTmpPicture(i)) {
+            Delete_Picture(SaveType::Temp, i);
+        } else if (++i % 2 == 0) {
+            SuperGameMaster::LoadingProgress += 2.0f / static_cast<float>(tmp_Path.size()) * 5;
+            co_await NextFrame();
+        }
+    }
+    Journal::Info(
+        "[SaveManager] ◆ 一時保存写真 を読み込みました：{} / tmpPicture.Count = {} / tmpPictureId.Count = {}",
+        tmp_Path.size(), tmpPicture.size(), tmpPictureId.size());
+    co_await NextFrame();
+}
+
+// Appends postcard `idx` to the two lists in memory.
+bool SaveManager::LoadTmpPicture(int idx) {
+    const std::string path = PathOf(tmp_Path[idx]);
+    const auto take = [this](const TmpPictureFile& file) {
+        tmpPictureId.push_back(file.eventId);
+        tmpPicture.emplace_back(file.png.begin(), file.png.end());
+    };
+
+    ReadResult failure = TryRead(path, [&](ByteView bytes) {
+        const TmpPictureFile file = TmpPictureFile::Decode(bytes);
+        CheckAgainstCopy(path, bytes, file.png);
+        take(file);
+    });
+    if (!failure) {
+        Files::Get().Remove(BackupOf(path));
+        return true;
+    }
+    if (failure->Damaged()) {
+        Journal::Warning(
+            "[SaveManager] ◆ 一時保存写真 の読み込みに失敗したため、バックアップから復元します {}",
+            failure->text);
+        failure = TryRead(BackupOf(path), [&](ByteView bytes) { take(TmpPictureFile::Decode(bytes)); });
+        if (!failure) {
+            Save_Picture_Update(SaveType::Temp, idx);
+            return true;
+        }
+    }
+    if (failure->Damaged())
+        Journal::Error(
+            "[SaveManager] ◆ 一時保存写真 のバックアップからの読み込みに失敗しました。写真を削除します。：{}",
+            failure->text);
+    else
+        Journal::Warning("[SaveManager] ◆ 一時保存写真 の読み込みに失敗しました {}：{} / {}",
+                         failure->Label(), idx, failure->text);
+    return false;
+}

@@ -1,0 +1,30 @@
+#include "services/Analytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/master/Define.h"
+#include "platform/core/Journal.h"
+#include "platform/device/Application.h"
+#include "platform/device/Clock.h"
+#include "platform/storage/Files.h"
+
+namespace Analytics {
+
+constexpr std::size_t MaxFileSize = 64 * 1024;
+
+std::string FilePath() {
+    return Application::Get().DataFolder() + "/analytics.jsonl";
+}
+
+void Send(CustomEvent::Evt event, std::initializer_list<std::pair<CustomEvent::EvtVal, int>> values) {
+    nlohmann::json line = {{"time", Clock::Get().Now().Format()}, {"event", Define::CustomEvtStr.at(event)}};
+    for (const auto& [key, value] : values) line["values"][Define::CustomEvtValStr.at(key)] = value;
+
+    std::string lines(AsText(Files::Get().Read(FilePath()).value_or(Bytes())));
+    lines += line.dump() + "\n";
+    if (lines.size() > MaxFileSize) lines.erase(0, lines.find('\n', lines.size() - MaxFileSize) + 1);
+    if (!Files::Get().Replace(FilePath(), AsBytes(lines)))
+        Journal::Warning("[Analytics] {} could not be written", FilePath());
+}
+
+}  // namespace Analytics
