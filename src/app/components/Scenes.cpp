@@ -1,4 +1,19 @@
 #include "app/Components.h"
 #include "platform/scene/Description.h"
+#include "scenes/masters/BlockPanel.h"
+#include "scenes/masters/GameMaster.h"
+#include "scenes/masters/MainCamera.h"
+#include "scenes/masters/ObjectMaster.h"
+#include "scenes/masters/TemplateScene.h"
+#include "scenes/masters/UIMaster.h"
 
-void RegisterSceneComponents() {}
+void RegisterSceneComponents() {
+    RegisterComponent<GameMaster>("GameMaster");
+    RegisterComponent<UIMaster>("UIMaster");
+    RegisterComponent<ObjectMaster>("ObjectMaster");
+    RegisterComponent<BlockPanel>("BlockPanel");
+    RegisterComponent<MainCamera>("MainCamera");
+    RegisterComponent<GameMaster_Tmp>("GameMaster_Tmp");
+    RegisterComponent<UIMaster_Tmp>("UIMaster_Tmp");
+    RegisterComponent<ObjectMaster_Tmp>("ObjectMaster_Tmp");
+}

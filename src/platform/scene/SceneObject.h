@@ -84,6 +84,11 @@ public:
     T& Add() {
         return static_cast<T&>(Attach(std::make_unique<T>()));
     }
+    template <class T>
+    T& GetOrAdd() {
+        T* found = Find<T>();
+        return found ? *found : Add<T>();
+    }
     Component& Attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 

@@ -1,0 +1,44 @@
+#include "foundation/behaviours/BtnHoldChecker.h"
+
+#include "platform/scene/Description.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerEvents.h"
+
+void BtnHoldChecker::Describe(Description<BtnHoldChecker>& d) {
+    d.Field("exeLimit", &BtnHoldChecker::exeLimit);
+    d.Field("loopStartTime", &BtnHoldChecker::loopStartTime);
+    d.Field("isLoop", &BtnHoldChecker::isLoop);
+    d.Field("isLoop_BtnDisable", &BtnHoldChecker::isLoop_BtnDisable);
+    d.Field("HoldEvent", &BtnHoldChecker::HoldEvent);
+}
+
+void BtnHoldChecker::Init() {
+    isPush = false;
+    pushTimer = 0;
+    if (const auto button = std::exchange(btnCmp, nullptr)) button->SetEnabled(true);
+}
+
+void BtnHoldChecker::OnCreate() {
+    auto& events = Object().GetOrAdd<PointerEvents>();
+    events.ClearAll();
+    events.onDown.Add(*this, [this](const PointerEvent&) { PointerDown(); });
+    events.onUp.Add(*this, [this](const PointerEvent&) { PointerUp(); });
+}
+
+void BtnHoldChecker::OnUpdate() {
+    if (!isPush) return;
+    const float before = std::exchange(pushTimer, pushTimer + Time::Delta());
+    if (before >= exeLimit || pushTimer < exeLimit) return;
+
+    HoldEvent();
+    if (isLoop) pushTimer = loopStartTime;
+    if (isLoop_BtnDisable && !btnCmp) {
+        btnCmp = Object().Find<Button>();
+        if (btnCmp) btnCmp->SetEnabled(false);
+    }
+}
+
+void BtnHoldChecker::OnDisable() {
+    isPush = false;
+    pushTimer = 0;
+}

@@ -1,0 +1,15 @@
+// The base of a screen, or of a piece of one, that lies below a scene's UIMaster.
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "scenes/masters/UIMaster.h"
+
+class ScreenPanel : public Component {
+public:
+    bool IsOpen() const { return Object().ActiveSelf(); }
+
+protected:
+    UIMaster& UI() const { return Object().GetInParents<UIMaster>(); }
+    ConfilmPanel& Dialog() const { return *UI().ConfilmUI; }
+    HelpPanel& Help() const { return *UI().HelpUI; }
+};
