@@ -81,18 +81,24 @@ void CheckAgainstCopy(const std::string& path, ByteView file, ByteView png) {
         throw FormatError("the PNG is damaged");
 }
 
-bool AllFilesExist(const PictureIndex& index) {
+// Each name is there once and leads to a file.
+bool Plausible(const std::vector<std::string>& names) {
     const auto exists = [](const std::string& name) { return Files::Get().Exists(PathOf(name)); };
-    return std::ranges::all_of(index.album, exists) && std::ranges::all_of(index.tmp, exists);
+    return std::set(names.begin(), names.end()).size() == names.size() && std::ranges::all_of(names, exists);
 }
 
-// A damaged name is still a name. It shows when it leads nowhere while those of the index's copy all do.
-void CheckAgainstCopy(const PictureIndex& index) {
+bool Plausible(const PictureIndex& index) {
+    return Plausible(index.album) && Plausible(index.tmp);
+}
+
+// A damaged name is still a name, and a damaged count still a count. They show beside the index's copy,
+// unless that is merely behind.
+void CheckAgainstCopy(const PictureIndex& index, ByteView file) {
     PictureIndex copy;
     if (TryRead(IndexPath(true), [&copy](ByteView bytes) { copy = PictureIndex::Decode(bytes); })) return;
-    if (copy != index && copy.album.size() >= index.album.size() && !AllFilesExist(index) &&
-        AllFilesExist(copy))
-        throw FormatError("an entry names no file");
+    if (copy == index || copy.album.size() < index.album.size() || !Plausible(copy)) return;
+    if (!Plausible(index) || !std::ranges::equal(index.Encode(), file))
+        throw FormatError("the index contradicts its copy");
 }
 
 }  // namespace
@@ -238,7 +244,7 @@ void SaveManager::AdoptStoredPictures() {
 SaveManager::ReadResult SaveManager::ReadIndex(bool back) {
     return TryRead(IndexPath(back), [&](ByteView bytes) {
         PictureIndex index = PictureIndex::Decode(bytes, load_Binary_Version < FirstVersionWithPlainNames);
-        if (!back) CheckAgainstCopy(index);
+        if (!back) CheckAgainstCopy(index, bytes);
         album_Path = std::move(index.album);
         tmp_Path = std::move(index.tmp);
         Journal::Info("[SaveManager] ◆ 写真インデックスを読み込みました：{}", bytes.size());
