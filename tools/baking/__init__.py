@@ -2,7 +2,7 @@
 
 from pathlib import Path
 
-from . import copies, fonts, pictures, sounds, text_images
+from . import animations, copies, fonts, pictures, sounds, text_images
 
 PROJECT = Path(__file__).resolve().parents[2]
-KINDS = [sounds, copies, fonts, pictures, text_images]
+KINDS = [sounds, animations, copies, fonts, pictures, text_images]
