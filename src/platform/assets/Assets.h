@@ -19,6 +19,9 @@ public:
     explicit Assets(std::vector<std::string> folders);
     ~Assets() override;
 
+    // The folder that the build bakes, found from where the running program lies.
+    static std::string BakedFolder();
+    // The last of the folders.
     const std::string& Folder() const;
 
     // These take a file's name below the content folder, such as "tables/ItemDataBase.yaml".

@@ -20,4 +20,12 @@ public:
     virtual void Quit() = 0;
     // Hands an http, https or mailto link, or one of our own files, to the desktop. Refuses anything else.
     virtual bool OpenLink(std::string_view link) = 0;
+
+    // The version that the build gives the project.
+    static std::string BuiltVersion();
+
+protected:
+    static constexpr std::string_view ProgramIdentifier = "org.pondtrail.Pondtrail";
+
+    bool MayOpen(std::string_view link) const;
 };

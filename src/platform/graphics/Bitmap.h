@@ -25,6 +25,9 @@ public:
 
     // Nothing for damaged bytes or an absurd size.
     static std::optional<Bitmap> DecodePng(ByteView png);
+    // The size that a PNG's first bytes announce.
+    static std::optional<Size> MeasurePng(ByteView png);
+    // Empty for a bitmap without pixels.
     Bytes EncodePng() const;
 
     Size Dimensions() const { return size; }
@@ -37,10 +40,12 @@ public:
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     Pixel At(int x, int y) const { return pixels[y * size.x + x]; }
 
-    // Bilinear.
+    // Bilinear. When shrinking, every pixel still has its share in the result.
     Bitmap Resized(Size newSize) const;
     // What lies outside this bitmap is black.
     Bitmap Cropped(Size corner, Size newSize) const;
+    // With each colour multiplied by its alpha, the form in which filtering leaves no dark fringes.
+    Bitmap Premultiplied() const;
 
 private:
     Size size{};

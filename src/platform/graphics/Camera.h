@@ -7,6 +7,8 @@ struct DrawList;
 
 class Camera : public Component {
 public:
+    static constexpr float DefaultHalfHeight = 4.8f;
+
     static void Describe(Description<Camera>& d);
 
     // The scene's first live camera, if it has one.
@@ -21,6 +23,6 @@ public:
     static void DrawWorld(DrawList& list);
 
     // World units from the middle of the screen to its top.
-    float halfHeight = 4.8f;
+    float halfHeight = DefaultHalfHeight;
     Color background = Color::Black();
 };

@@ -18,6 +18,9 @@ struct DrawCommand {
     Color color;
     std::optional<Rect> clip;
 
+    // How often to halve the texture so that shrinking it to this quad skips no pixels.
+    int Halvings(float density) const;
+
     bool operator==(const DrawCommand&) const = default;
 };
 

@@ -1,6 +1,7 @@
 // Textures, and the rectangles of them that get drawn.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,29 @@ public:
     explicit Texture(Bitmap pixels);
     // Keeps only the PNG, and decodes it whenever the pixels are needed. Null for bytes that are no PNG.
     static std::shared_ptr<const Texture> FromPng(Bytes png);
+    // Reads no more than the file's header until the pixels are needed. Null for a file that is no PNG.
+    static std::shared_ptr<const Texture> FromFile(std::string path);
 
-    Size Dimensions() const;
+    Size Dimensions() const { return size; }
+    // Clear pixels if the PNG turns out to be damaged.
     std::shared_ptr<const Bitmap> Pixels() const;
+    // What a renderer samples: premultiplied, and halved in size so many times.
+    Bitmap ForDrawing(int halvings) const;
+
+    // Lets go of the pixels if they can be decoded again.
+    void Unload() const;
+    // The same, unless they were asked for since the last call.
+    void UnloadIfUnused() const;
+
+private:
+    using Decoder = std::function<std::optional<Bitmap>()>;
+
+    Texture(Size size, Decoder decode) : size(size), decode(std::move(decode)) {}
+
+    Size size;
+    Decoder decode;
+    mutable std::shared_ptr<const Bitmap> pixels;
+    mutable bool used = false;
 };
 
 // A cheap value. An empty sprite, which reads as false, is "no picture".

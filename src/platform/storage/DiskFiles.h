@@ -1,0 +1,18 @@
+// The machine's real files.
+#pragma once
+
+#include "platform/storage/Files.h"
+
+class DiskFiles : public Files {
+public:
+    bool Exists(const std::string& path) const override;
+    std::optional<Bytes> Read(const std::string& path) const override;
+    std::vector<std::string> List(const std::string& folder) const override;
+    bool Replace(const std::string& path, ByteView contents) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+};
+
+// For content, which is read whichever Files is in force.
+std::optional<Bytes> ReadFromDisk(const std::string& path);

@@ -1,0 +1,43 @@
+#include "platform/storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/Application.h"
+#include "platform/storage/Files.h"
+
+namespace Preferences {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Path() {
+    return Application::Get().DataFolder() + "/preferences.json";
+}
+
+// A missing or damaged file holds nothing. One that cannot be read gives null, and must not be overwritten.
+Json Load() {
+    const auto bytes = Files::Get().Read(Path());
+    if (!bytes) return Files::Get().Exists(Path()) ? Json() : Json::object();
+    const Json stored = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    return stored.is_object() ? stored : Json::object();
+}
+
+}  // namespace
+
+bool Has(const std::string& key) {
+    return Load().contains(key);
+}
+
+int GetInt(const std::string& key, int fallback) {
+    const Json value = Load()[key];
+    return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+bool SetInt(const std::string& key, int value) {
+    Json stored = Load();
+    if (stored.is_null()) return false;
+    stored[key] = value;
+    return Files::Get().Replace(Path(), AsBytes(stored.dump(2)));
+}
+
+}  // namespace Preferences

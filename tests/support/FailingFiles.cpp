@@ -1,0 +1,43 @@
+#include "support/FailingFiles.h"
+
+#include <algorithm>
+
+namespace {
+
+bool EndsWithAny(const std::string& path, const std::vector<std::string>& endings) {
+    return std::ranges::any_of(endings, [&](const std::string& ending) { return path.ends_with(ending); });
+}
+
+}  // namespace
+
+void FailingFiles::Mend() {
+    firstFailure = lastFailure = 0;
+    unreadable.clear();
+    unwritable.clear();
+}
+
+std::optional<Bytes> FailingFiles::Read(const std::string& path) const {
+    return EndsWithAny(path, unreadable) ? std::nullopt : DiskFiles::Read(path);
+}
+
+bool FailingFiles::Replace(const std::string& path, ByteView contents) {
+    return MayWrite(path) && DiskFiles::Replace(path, contents);
+}
+
+bool FailingFiles::Rename(const std::string& from, const std::string& to) {
+    return MayWrite(to) && DiskFiles::Rename(from, to);
+}
+
+bool FailingFiles::Remove(const std::string& path) {
+    return MayWrite(path) && DiskFiles::Remove(path);
+}
+
+void FailingFiles::FailWrites(int nth, int last) {
+    firstFailure = writes + nth;
+    lastFailure = last;
+}
+
+bool FailingFiles::MayWrite(const std::string& path) {
+    ++writes;
+    return (writes < firstFailure || writes > lastFailure) && !EndsWithAny(path, unwritable);
+}

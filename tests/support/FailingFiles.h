@@ -1,0 +1,36 @@
+// Real files that fail where a test says. They are in force for as long as the object lives.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/storage/DiskFiles.h"
+
+class FailingFiles : public DiskFiles {
+public:
+    // Replacing, renaming and removing all count as writes. The next one is the first.
+    void FailWrite(int nth) { FailWrites(nth, writes + nth); }
+    // As if the disk had filled up, or the program had been killed.
+    void FailWritesFrom(int nth) { FailWrites(nth, std::numeric_limits<int>::max()); }
+    // These two go by how a path ends.
+    void FailWritesOf(std::string ending) { unwritable.push_back(std::move(ending)); }
+    void FailReadsOf(std::string ending) { unreadable.push_back(std::move(ending)); }
+    // Nothing fails from here on.
+    void Mend();
+
+    std::optional<Bytes> Read(const std::string& path) const override;
+    bool Replace(const std::string& path, ByteView contents) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path) override;
+
+    // How many were tried so far.
+    int writes = 0;
+
+private:
+    void FailWrites(int nth, int last);
+    bool MayWrite(const std::string& path);
+
+    int firstFailure = 0, lastFailure = 0;
+    std::vector<std::string> unreadable, unwritable;
+};

@@ -1,0 +1,20 @@
+// A fresh folder that is removed, with all that it holds, when the test ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::string& Path() const { return path; }
+    // Makes the folders on the way, and gives the file's full path.
+    std::string Write(const std::string& name, std::string_view contents) const;
+
+private:
+    std::string path;
+};
