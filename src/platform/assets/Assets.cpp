@@ -17,12 +17,14 @@ struct Baking {
     float scale = 1;
     Vec2 pivot{0.5f, 0.5f};
     Margins border;
+    bool tile = false;
 };
 
 using PictureIndex = std::map<std::string, Baking, std::less<>>;
 
 void from_json(const nlohmann::json& entry, Baking& baking) {
     baking.scale = entry.at("scale");
+    baking.tile = entry.value("tile", false);
     if (const auto pivot = entry.find("pivot"); pivot != entry.end())
         baking.pivot = {pivot->at(0).get<float>(), pivot->at(1).get<float>()};
     if (const auto border = entry.find("border"); border != entry.end())
@@ -115,6 +117,7 @@ Sprite Assets::FindSprite(std::string_view path) {
         sprite.scale = baking.scale;
         sprite.pivot = baking.pivot;
         sprite.border = baking.border;
+        sprite.tile = baking.tile;
     }
     return state->sprites[std::string(path)] = sprite;
 }

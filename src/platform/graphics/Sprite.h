@@ -53,6 +53,8 @@ struct Sprite {
     float scale = 1;
     Vec2 pivot{0.5f, 0.5f};
     Margins border;
+    // When sliced, its edges repeat instead of stretching.
+    bool tile = false;
     std::string name;
 
     // The whole texture, one pixel to a unit.

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the platform's own components known to layouts.
+void RegisterPlatformComponents();
