@@ -53,7 +53,6 @@ public:
 
     // Throws ContentError for a table that is missing or malformed.
     ScriptableDataBase();
-    static void Describe(Description<ScriptableDataBase>&) {}
 
     Table<MailEventFormat> MailEvtDB;
     Table<ShopDataFormat> ShopDB;
@@ -138,6 +137,7 @@ public:
         return get_NodeDB_AreaIndex_forName(name, true);
     }
     int get_NodeDB_AreaIndex_Next_forId(int nodeId) const { return get_NodeDB_AreaIndex_forId(nodeId, true); }
+    // Empty for no area.
     std::string get_NodeDB_AreaName(int idx) const;
     std::string get_NodeDB_AreaName_forId(int nodeId) const;
     std::vector<int> getList_NodeDB_prefIds(int prefId) const;

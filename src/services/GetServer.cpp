@@ -1,0 +1,34 @@
+#include "services/GetServer.h"
+
+#include "platform/core/Journal.h"
+#include "platform/device/Clock.h"
+#include "services/Download.h"
+
+Routine GetServer::Request(std::string url, float timeOutLimit) {
+    Journal::Info("[GetServer] リクエスト開始:{}", url);
+    Download reply;
+    if (url.empty())
+        reply.body = Clock::Get().Now().Format("yyyy-MM-dd HH:mm:ss.fff");
+    else
+        co_await reply.Fetch(url, timeOutLimit);
+
+    Error error = Error::None;
+    if (reply.timedOut) {
+        error = Error::TimeOut;
+        Journal::Info("[GetServer] タイムアウト");
+    } else if (!reply.error.empty()) {
+        error = Error::Failed;
+        Journal::Info("[GetServer] エラー: {}", reply.error);
+    } else {
+        Journal::Info("[GetServer] 成功: {}", reply.body);
+    }
+    last = Result{std::move(reply.body), error != Error::None, error};
+}
+
+DateTime GetServer::Convert_DateTimeFormat() const {
+    constexpr auto Blanks = " \t\r\n";
+    std::string text = Get_Result().raw;
+    text.erase(0, text.find_first_not_of(Blanks));
+    text.erase(text.find_last_not_of(Blanks) + 1);
+    return DateTime::Parse(text).value_or(DateTime());
+}

@@ -1,0 +1,43 @@
+// Decides which seasonal event runs: snow, summer or none. It goes by a time server's date, which it asks for
+// once a day, and posts the season's campaign mail on each new day.
+#pragma once
+
+#include "data/master/Enums.h"
+#include "platform/core/DateTime.h"
+#include "platform/scene/Component.h"
+#include "services/GetServer.h"
+
+class LocalEventManager : public Component {
+public:
+    // The loading's step: date, season, campaign mail.
+    Routine WaitSync();
+    Routine Request_ServerTime();
+    void SetEvent();
+    void SetCampaignMail() const;
+    void ForceServerTimeReload() { isTimeSync = false; }
+
+    Remote::Evt GetEvent() const { return evt; }
+    bool GetEventEnable() const { return evt != Remote::Evt::NONE; }
+    // The season's content package, or -1.
+    int GetEventID() const;
+    // The start of the running event's last day.
+    DateTime GetLastEventTime() const;
+
+    // Only the month and the day of these matter.
+    static DateTime GetStartSummer() { return {1, 6, 21}; }
+    DateTime GetEndSummer() const;
+    static DateTime GetStartWinter() { return {1, 12, 1}; }
+    static DateTime GetEndWinter() { return {1, 2, 28}; }
+
+    // Carried forward at each load. After a failed request, the last date that the server gave.
+    DateTime serverTime;
+    GetServer::Result getServerResult;
+    Remote::Evt evt = Remote::Evt::NONE;
+
+private:
+    void TakeServerReply();
+
+    // The server has answered on the day of serverTime.
+    bool isTimeSync = false;
+    GetServer getServer;
+};
