@@ -6,6 +6,7 @@
 #include "scenes/masters/ObjectMaster.h"
 #include "scenes/masters/TemplateScene.h"
 #include "scenes/masters/UIMaster.h"
+#include "scenes/tutorial/TutorialController.h"
 
 void RegisterSceneComponents() {
     RegisterComponent<GameMaster>("GameMaster");
@@ -16,4 +17,5 @@ void RegisterSceneComponents() {
     RegisterComponent<GameMaster_Tmp>("GameMaster_Tmp");
     RegisterComponent<UIMaster_Tmp>("UIMaster_Tmp");
     RegisterComponent<ObjectMaster_Tmp>("ObjectMaster_Tmp");
+    RegisterComponent<TutorialController>("TutorialController");
 }
