@@ -16,6 +16,8 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "scenes/audio/AudioManager.h"
+#include "scenes/tutorial/TutorialController.h"
 #include "services/Analytics.h"
 #include "services/RemoteConfigManager.h"
 #include "travel/EventTimerManager.h"
@@ -87,6 +89,7 @@ void SuperGameMaster::OnCreate() {
     FindManagers();
     Set_UICanvasSize();
     picture->Set_tmbSize();
+    audioMgr->Init();
     StartInitLoading();
 }
 
@@ -101,6 +104,8 @@ void SuperGameMaster::FindManagers() {
     find(evtMgr);
     find(travel);
     find(picture);
+    find(audioMgr);
+    find(tutorial);
     find(remortMgr);
     find(remoteConfig);
 }
@@ -153,18 +158,19 @@ Routine SuperGameMaster::initLoading() {
         co_await saveMgr->Load_Picture();
     co_await Reach(40);
 
+    tutorial->SetUpTutorial();
     co_await Reach(42);
     co_await Reach(45);
     co_await remortMgr->WaitSync();
     co_await Reach(50);
 
     const int timeSpanSec = static_cast<int>(LastTime_SpanSec());
-    if (!timeError && GetTutorialStep() >= Tutorial::Step::f0_MO_Standby)
-        co_await ApplyElapsedTime(timeSpanSec);
+    if (!timeError && tutorial->ClockOk()) co_await ApplyElapsedTime(timeSpanSec);
     co_await Reach(90);
 
     SetEventResource();
     co_await Reach(97);
+    audioMgr->AudioInit(timeSpanSec);
     co_await Reach(98);
     co_await saveMgr->CheckSerializeDelete();
     co_await Reach(99);
@@ -198,8 +204,7 @@ Routine SuperGameMaster::ApplyElapsedTime(int timeSpanSec) {
 }
 
 void SuperGameMaster::SetEventResource() {
-    const Remote::Evt season =
-        GetTutorialStep() >= Tutorial::Step::e1_MI_ReStart ? remortMgr->evt : Remote::Evt::NONE;
+    const Remote::Evt season = tutorial->BGM_EvtOK() ? remortMgr->evt : Remote::Evt::NONE;
     if (season == setEvt) {
         Journal::Info("[SuperGameMaster] RemoteResource データのロードをスキップしました");
         return;

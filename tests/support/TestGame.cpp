@@ -1,14 +1,9 @@
 #include "support/TestGame.h"
 
-#include "data/master/ScriptableDataBase.h"
-#include "data/save/SaveManager.h"
-#include "pictures/PictureCreator.h"
-#include "services/RemoteConfigManager.h"
-#include "travel/EventTimerManager.h"
-#include "travel/LocalEventManager.h"
-#include "travel/TravelSimulator.h"
+#include "app/Components.h"
 
 TestGame::TestGame(const TestWorldOptions& options, Begin begin) : TestWorld(options) {
+    RegisterGameComponents();
     if (begin == Begin::Loaded) Restart();
 }
 
@@ -19,19 +14,8 @@ void TestGame::Launch() {
         Step();
     }
 
-    SceneObject& object = SceneObject::Create("SuperGameMaster");
-    object.tag = "SuperGameMaster";
-    object.SetActive(false);
-    master = &object.Add<SuperGameMaster>();
+    master = &Template::Find("common/SuperGameMaster").Instantiate<SuperGameMaster>();
     master->SetEnabled(false);
-    object.Add<SaveManager>();
-    object.Add<ScriptableDataBase>();
-    object.Add<EventTimerManager>();
-    object.Add<TravelSimulator>();
-    object.Add<PictureCreator>();
-    object.Add<LocalEventManager>();
-    object.Add<RemoteConfigManager>();
-    object.SetActive(true);
 }
 
 void TestGame::FinishLoading() {

@@ -1,9 +1,10 @@
 // The live save record as text, for `expect FIELD VALUE`.
 //
-//     CloverPoint            a field; enumerations are numbers, booleans true or false, dates 2024-03-09
-//     07:05:09 bagList                a list of plain values, joined by commas MailList.size          a
-//     list's length; album_Path and tmpPictureId count the pictures in their files MailList[0].opened     an
-//     element, and a field of it stock[1000]            how many of that item the player holds
+//     CloverPoint          a field; an enumeration is a number, a date is 2024-03-09 07:05:09
+//     bagList              a list of plain values, joined by commas
+//     MailList.size        a list's length; album_Path and tmpPictureId count the picture files
+//     MailList[0].opened   an element, and a field of it
+//     stock[1000]          how many of that item the player holds
 #pragma once
 
 #include <optional>

@@ -1,11 +1,13 @@
 #include "app/Components.h"
 #include "platform/scene/Description.h"
+#include "scenes/audio/AudioManager.h"
 #include "scenes/masters/BlockPanel.h"
 #include "scenes/masters/GameMaster.h"
 #include "scenes/masters/MainCamera.h"
 #include "scenes/masters/ObjectMaster.h"
 #include "scenes/masters/TemplateScene.h"
 #include "scenes/masters/UIMaster.h"
+#include "scenes/startup/StartupScenes.h"
 #include "scenes/tutorial/TutorialController.h"
 
 void RegisterSceneComponents() {
@@ -18,4 +20,7 @@ void RegisterSceneComponents() {
     RegisterComponent<UIMaster_Tmp>("UIMaster_Tmp");
     RegisterComponent<ObjectMaster_Tmp>("ObjectMaster_Tmp");
     RegisterComponent<TutorialController>("TutorialController");
+    RegisterComponent<StartScene>("StartScene");
+    RegisterComponent<InitScene>("InitScene");
+    RegisterComponent<AudioManager>("AudioManager");
 }

@@ -1,0 +1,58 @@
+#include "scenes/masters/PlaySceneMaster.h"
+
+#include "data/SuperGameMaster.h"
+#include "platform/core/Journal.h"
+#include "platform/scene/Description.h"
+#include "scenes/masters/UIMaster.h"
+#include "travel/TravelSimulator.h"
+
+void PlaySceneMaster::ChangeSceneCall(Scenes scene) {
+    if (nowSceneChanging || sceneTransition) return;
+    sceneTransition = true;
+    setNextScene = scene;
+    UIMaster->setFadeOut(FadeSeconds);
+}
+
+void PlaySceneMaster::SetReloadTimer(float setTime) {
+    reloadTimer = setTime;
+    Journal::Info("[{}] リロード時間が再設定されました / setTime = {}", ClassName(), setTime);
+}
+
+bool PlaySceneMaster::SaveAndStopReload(bool ReLoadFlag) {
+    StopReload = ReLoadFlag;
+    return SuperGameMaster::SaveData();
+}
+
+void PlaySceneMaster::Master_Start() {
+    UIMaster->setFadeIn(FadeSeconds);
+}
+
+void PlaySceneMaster::Master_Update() {
+    if (sceneTransition && UIMaster->checkFadeComplete()) {
+        ChangeSceneUpdate(setNextScene);
+        sceneTransition = false;
+    }
+    if (reloadTimer > 0) reloadTimer -= Time::Delta();
+}
+
+void PlaySceneMaster::Master_OnPouse() {
+    SuperGameMaster::travel->UpDateNotification();
+}
+
+void PlaySceneMaster::Master_OnResume() {
+    if (!InReloadGrace()) ReloadUnlessStopped();
+}
+
+bool PlaySceneMaster::InReloadGrace() const {
+    if (reloadTimer > 0)
+        Journal::Info("[{}] リロード猶予期間中 / reloadTimer = {}", ClassName(), reloadTimer);
+    return reloadTimer > 0;
+}
+
+void PlaySceneMaster::ReloadUnlessStopped() {
+    if (!StopReload) ChangeScene(Scenes::_Reload);
+}
+
+const std::string& PlaySceneMaster::ClassName() const {
+    return ComponentType::Of(*this)->name;
+}

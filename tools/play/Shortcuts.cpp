@@ -1,0 +1,57 @@
+#include "play/Shortcuts.h"
+
+#include <map>
+
+#include "data/SuperGameMaster.h"
+#include "data/master/ScriptableDataBase.h"
+#include "pictures/PictureCreator.h"
+#include "platform/device/Clock.h"
+#include "play/Player.h"
+
+namespace Shortcuts {
+namespace {
+
+// Real postcards, each design in turn, with as many album pages as they need.
+void GivePictures(int count) {
+    const ScriptableDataBase& tables = *SuperGameMaster::sDataBase;
+    for (int i = 0; i < count; ++i) {
+        const int held = SuperGameMaster::GetPictureListCount(true);
+        if (held >= SuperGameMaster::Get_AlbumMax())
+            SuperGameMaster::Set_AddAlbumPage(SuperGameMaster::Get_AddAlbumPage() + 1);
+        const int design = tables.get_PictureDB(held % tables.count_PictureDB()).id;
+        if (!SuperGameMaster::SavePictureList(
+                true, SuperGameMaster::picture->PictureCreate(design, -1, false), Clock::Get().Now()))
+            throw PlayFailure("the album did not take the picture");
+    }
+}
+
+}  // namespace
+
+void Give(Words& words) {
+    static const std::map<std::string, void (*)(int)> Gifts{{"clover", SuperGameMaster::getCloverPoint},
+                                                            {"tickets", SuperGameMaster::GetTicket},
+                                                            {"coupons", SuperGameMaster::GetCoupon},
+                                                            {"requests", SuperGameMaster::GetRequestCount},
+                                                            {"pictures", GivePictures}};
+    const std::string what = words.Next();
+    const int number = words.Whole();
+    if (what == "item")
+        SuperGameMaster::GetItem(number, words.Done() ? 1 : words.Whole());
+    else if (Gifts.contains(what))
+        Gifts.at(what)(number);
+    else
+        throw std::invalid_argument("there is no '" + what + "' to give");
+    SuperGameMaster::SaveData();
+}
+
+void SkipTutorial() {
+    SuperGameMaster::SetTutorialStep(Tutorial::Step::Complete);
+    SuperGameMaster::SetFrogState("Moss", 0);
+    SuperGameMaster::Set_GetAchieve(0);
+    for (const EnumMember& flag : EnumMembers<Tutorial::Flag>())
+        if (flag.value >= 0 && flag.name != "FIRST_RADIO")
+            SuperGameMaster::SetFirstFlag(static_cast<Tutorial::Flag>(flag.value));
+    SuperGameMaster::SaveData();
+}
+
+}  // namespace Shortcuts

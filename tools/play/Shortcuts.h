@@ -1,0 +1,13 @@
+// Lines that put the record into a state which would take days of play to reach. Each saves it.
+#pragma once
+
+#include "play/Words.h"
+
+namespace Shortcuts {
+
+// "clover 300", "tickets 5", "coupons 20", "requests 2", "item 3009 2", "pictures 60"
+void Give(Words& words);
+// A frog called Moss, at home, with the tutorial and every first-time help behind it.
+void SkipTutorial();
+
+}  // namespace Shortcuts
