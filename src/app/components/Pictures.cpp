@@ -1,4 +1,7 @@
 #include "app/Components.h"
+#include "pictures/PictureCreator.h"
 #include "platform/scene/Description.h"
 
-void RegisterPictureComponents() {}
+void RegisterPictureComponents() {
+    RegisterComponent<PictureCreator>("PictureCreator");
+}

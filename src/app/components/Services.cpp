@@ -1,4 +1,7 @@
 #include "app/Components.h"
 #include "platform/scene/Description.h"
+#include "services/RemoteConfigManager.h"
 
-void RegisterServiceComponents() {}
+void RegisterServiceComponents() {
+    RegisterComponent<RemoteConfigManager>("RemoteConfigManager");
+}

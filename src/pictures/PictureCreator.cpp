@@ -1,0 +1,115 @@
+#include "pictures/PictureCreator.h"
+
+#include <algorithm>
+
+#include "data/SuperGameMaster.h"
+#include "data/save/SaveManager.h"
+#include "pictures/PostcardComposer.h"
+#include "platform/core/Journal.h"
+#include "platform/device/Clock.h"
+#include "platform/graphics/Screen.h"
+#include "travel/EventTimerManager.h"
+
+namespace {
+
+void AdvanceLoading(float step) {
+    SuperGameMaster::LoadingProgress = std::min(SuperGameMaster::LoadingProgress + step, 100.0f);
+}
+
+// The stored postcard of an active event. One that is damaged is dropped, so that it is composed again.
+Sprite LoadStored(int actId) {
+    SaveManager& files = *SuperGameMaster::saveMgr;
+    const auto found = std::ranges::find(files.tmpPictureId, actId);
+    if (found == files.tmpPictureId.end()) return {};
+    const int index = static_cast<int>(found - files.tmpPictureId.begin());
+    if (auto postcard = Bitmap::DecodePng(files.tmpPicture[index])) return Sprite::Of(std::move(*postcard));
+    files.Delete_Picture(Picture::SaveType::Temp, index);
+    return {};
+}
+
+}  // namespace
+
+Bitmap PictureCreator::PictureCreate(int setId, int charaId, bool rndFix) {
+    const double start = Clock::Get().Uptime();
+    Bitmap postcard = ComposePostcard(setId, charaId, rndFix);
+    Journal::Info("[PictureCreator] 写真データ取得：setID = {} / charaId = {}", setId, charaId);
+    if (!Define::STOP_DEBUGLOG)
+        Journal::Warning("[PicturePanel] 画像を生成しました： time = {:.3f} sec",
+                         Clock::Get().Uptime() - start);
+    return postcard;
+}
+
+Routine PictureCreator::Proc() {
+    ChangePictureData(-1, SaveDataFormat::Never());
+    tmpTexture.clear();
+    DropStalePostcards();
+
+    SaveManager& files = *SuperGameMaster::saveMgr;
+    const auto arrivals = EventTimerManager::get_ActEvtList_forType(TimerEvent::Type::Picture);
+    bool composed = false;
+    for (const EventTimerFormat& event : arrivals) {
+        if (const Sprite stored = LoadStored(event.id)) {
+            tmpTexture[event.id] = stored;
+            AdvanceLoading(2);
+            continue;
+        }
+        Bitmap postcard = PictureCreate(event.evtId, event.ValueOr(0, -1));
+        files.tmpPictureId.push_back(event.id);
+        files.tmpPicture.push_back(postcard.EncodePng());
+        AdvanceLoading(1);
+        co_await NextFrame();
+
+        tmpTexture[event.id] = Sprite::Of(std::move(postcard));
+        files.Save_Picture(Picture::SaveType::Temp, static_cast<int>(files.tmpPicture.size()) - 1);
+        composed = true;
+        AdvanceLoading(1);
+        co_await NextFrame();
+    }
+    if (composed) SuperGameMaster::SaveData();
+}
+
+void PictureCreator::DropStalePostcards() {
+    SaveManager& files = *SuperGameMaster::saveMgr;
+    bool dropped = false;
+    for (int index = static_cast<int>(files.tmpPictureId.size()) - 1; index >= 0; --index) {
+        const auto event = EventTimerManager::get_ActEvt_forId(files.tmpPictureId[index]);
+        if (event && event->evtType == TimerEvent::Type::Picture) continue;
+        files.Delete_Picture(Picture::SaveType::Temp, index);
+        dropped = true;
+    }
+    if (!dropped) return;
+    Journal::Info("[PictureCreator] tmpPicture に余分なデータが含まれてたため、削除しました");
+    Journal::Info("[PictureCreator] tmpPictureId に余分なデータが含まれてたため、削除しました");
+}
+
+Sprite PictureCreator::GetTmpPicure_forActId(int actId) const {
+    const auto found = tmpTexture.find(actId);
+    if (found == tmpTexture.end()) {
+        Journal::Warning("[PictureCreator] 一時保存画像が取得できませんでした： actId = {}", actId);
+        return Sprite::Of(Bitmap(PostcardSize, Bitmap::Format::Rgb, {255, 255, 255, 255}));
+    }
+    Journal::Info("[PictureCreator] 一時保存画像を取得：actId = {} / tmpIdx = {}", actId,
+                  std::distance(tmpTexture.begin(), found));
+    return found->second;
+}
+
+void PictureCreator::DeleteTempTexture_forActId(int actId) {
+    if (!tmpTexture.erase(actId))
+        Journal::Info("[PictureCreator] 一時保存画像が削除できませんでした：actId = {}", actId);
+}
+
+void PictureCreator::ChangePictureData(int _evtId, DateTime _dateTime) {
+    evtId = _evtId;
+    picDate = _dateTime;
+}
+
+void PictureCreator::Set_tmbSize() {
+    const Vec2 screen(Screen::Get().Dimensions());
+    const float scale = std::min(screen.x / Define::CANVAS_SIZE_X, screen.y / Define::CANVAS_SIZE_Y);
+    // From half of a postcard, on the reference screen, up to all of it.
+    const Size size(Vec2(PostcardSize / 2) * std::clamp(scale, 1.0f, 2.0f));
+    tmbSize = size;
+    if (!Define::SHORT_DEBUGLOG)
+        Journal::Info("[PicturePanel] サムネサイズの取得：{} ({},{})",
+                      size.x < PostcardSize.x ? "True" : "False", size.x, size.y);
+}

@@ -1,0 +1,82 @@
+#include "travel/Friends.h"
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "data/master/ScriptableDataBase.h"
+#include "data/master/Text.h"
+#include "platform/core/Journal.h"
+#include "platform/device/Dice.h"
+
+namespace Friends {
+namespace {
+
+constexpr int LatestVisit = Define::TIMESPAN_MAX / 2;
+
+const CharacterDataFormat& FriendOf(const EventTimerFormat& event) {
+    return *SuperGameMaster::sDataBase->CharaDB.Find(event.evtId);
+}
+
+// After the cooling time the friend tosses up, every half hour, whether to come.
+int DrawArrival(int after) {
+    int arrival = after + Define::FRIEND_VISIT_COOL;
+    while (Dice::Get().Range(0, 100) >= Define::FRIEND_VISIT_RNDPER) {
+        arrival += Define::FRIEND_VISIT_RNDSEC;
+        if (arrival > LatestVisit) break;
+    }
+    return arrival;
+}
+
+int DrawStay(const CharacterDataFormat& visitor) {
+    const int halfHours =
+        Dice::Get().Range(Define::FRIEND_VISIT_ACTCOUNT_MIN, Define::FRIEND_VISIT_ACTCOUNT_MAX + 1);
+    const bool stays = SuperGameMaster::Count_CollectionFlag(-1) >= visitor.flagValue;
+    return stays ? halfHours * Define::FRIEND_VISIT_RNDSEC : 0;
+}
+
+}  // namespace
+
+EventTimerFormat NextVisit(const EventTimerFormat& ended) {
+    const CharacterDataFormat& visitor = FriendOf(ended);
+    int arrival = ended.timeSpanSec, stay = 0;
+    do {
+        arrival = DrawArrival(arrival);
+        stay = DrawStay(visitor);
+    } while (arrival + stay < 1);
+
+    const int place = Dice::Get().Range(0, static_cast<int>(visitor.rndPos.size()));
+    const auto& before = ended.evtValue;
+    return {.id = -1,
+            .timeSpanSec = arrival,
+            .activeTime = stay,
+            .evtType = TimerEvent::Type::Friend,
+            .evtId = visitor.id,
+            .evtValue = {place, 0, before[2], before[3], before[4], 0},
+            .addTime = SaveDataFormat::Never()};
+}
+
+void PostGift(const EventTimerFormat& gift) {
+    const CharacterDataFormat& giver = FriendOf(gift);
+    const int amount = gift.evtValue[1];
+    MailEventFormat mail;
+    mail.title = Text(Lang::TextDB::EventTimerManager_ActiveMath_Gift__1, giver.name);
+    mail.senderCharaId = giver.id;
+    mail.mailEvt = Mail::EvtId::Gift;
+    switch (Define::Gift{gift.evtValue[0]}) {
+        case Define::Gift::Clover: mail.CloverPoint = amount; break;
+        case Define::Gift::FourClover:
+            mail.itemId = Define::FourLeafCloverID;
+            mail.itemStock = amount;
+            break;
+        case Define::Gift::Ticket: mail.ticket = amount; break;
+        default: mail.title.clear();
+    }
+
+    const SaveDataFormat& record = *SuperGameMaster::saveData;
+    if (std::ssize(record.MailList) >= Define::MAIL_MAX)
+        Journal::Info("[EventTimerManager] 昔のメールを削除しました");
+    SuperGameMaster::CreateMailEvt(mail);
+    Journal::Info("[EventTimerManager] メール追加（{}） ID:{} next:{}", record.MailList.size(), mail.mailId,
+                  record.MailList_nextId);
+}
+
+}  // namespace Friends

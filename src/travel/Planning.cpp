@@ -1,0 +1,57 @@
+#include "travel/Planning.h"
+
+#include "travel/LocalEventManager.h"
+
+namespace Planning {
+namespace {
+
+Item::EffectElm ToolFor(Node::WayType way) {
+    switch (way) {
+        case Node::WayType::Mountain: return Item::EffectElm::E_MOUNTAIN;
+        case Node::WayType::Sea: return Item::EffectElm::E_SEA;
+        case Node::WayType::Cave: return Item::EffectElm::E_CAVE;
+        case Node::WayType::Snow: return Item::EffectElm::E_SNOW;
+        case Node::WayType::Heat: return Item::EffectElm::E_HEAT;
+        default: return Item::EffectElm::E_NORMAL;
+    }
+}
+
+}  // namespace
+
+int WeightHit(const std::vector<int>& weights, int roll) {
+    for (int i = 0; i < std::ssize(weights); ++i) {
+        if (roll < weights[i]) return i;
+        roll -= weights[i];
+    }
+    return -1;
+}
+
+int PrefectureOf(int nodeId) {
+    const NodeDataFormat* node = Tables().NodeDB.Find(nodeId);
+    return node ? node->pathId : -1;
+}
+
+bool InCampaign(const TravelSimulator::ItemEffect& promo) {
+    return promo.value / Define::Package_SepID * Define::Package_SepID ==
+           SuperGameMaster::remortMgr->GetEventID();
+}
+
+int ToolsLevel(Node::WayType way) {
+    int level = 0;
+    for (const auto& effect : TravelSimulator::getBagItemEffect(Item::EffectType::EVT_WAY))
+        if (effect.elm == ToolFor(way)) level = std::max(level, effect.value);
+    return level;
+}
+
+EventTimerFormat WaitingEvent(TimerEvent::Type type, int timeSpanSec, int evtId, std::vector<int> values) {
+    return {.id = -1,
+            .timeSpanSec = timeSpanSec,
+            .activeTime = -1,
+            .evtType = type,
+            .evtId = evtId,
+            .evtValue = std::move(values),
+            .addTime = SaveDataFormat::Never(),
+            .trigger = true};
+}
+
+}  // namespace Planning
