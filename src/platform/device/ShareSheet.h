@@ -7,7 +7,7 @@
 
 class ShareSheet : public Facility<ShareSheet> {
 public:
-    // On a desktop the PNG file is copied to the user's pictures folder and opened, and the text goes to the
-    // clipboard. False when the picture could not be handed over.
+    // A desktop has no place for the text: the PNG file is copied to the user's pictures folder and opened.
+    // False when the picture could not be handed over.
     virtual bool Share(const std::string& text, const std::string& picturePath) = 0;
 };

@@ -27,15 +27,6 @@ Wide Mix(Wide from, Wide to, int fraction) {
     return (from * (Whole - fraction) + to * fraction + Halves) >> 8 & LowBytes;
 }
 
-Pixel Premultiply(Color color) {
-    const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-    };
-    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    const auto channel = [&](float value) { return byte(std::min(value, 1.0f) * alpha); };
-    return {channel(color.r), channel(color.g), channel(color.b), byte(alpha)};
-}
-
 Pixel Sample(const Bitmap& texture, Vec2 uv) {
     const auto fixed = [](float at, int length) {
         return static_cast<int>(std::clamp(at * length - 0.5f, 0.0f, length - 1.0f) * Whole + 0.5f);
@@ -109,6 +100,15 @@ void FillTriangle(Bitmap& canvas, const Brush& brush, std::array<Vec2, 3> at, co
 }
 
 }  // namespace
+
+Pixel Premultiply(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const auto channel = [&](float value) { return byte(std::min(value, 1.0f) * alpha); };
+    return {channel(color.r), channel(color.g), channel(color.b), byte(alpha)};
+}
 
 Bitmap Rasterise(const DrawList& frame, Size size, float density) {
     Bitmap canvas(size, Bitmap::Format::Rgb, Premultiply(frame.background.WithAlpha(1)));

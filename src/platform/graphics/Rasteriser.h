@@ -3,5 +3,8 @@
 
 #include "platform/graphics/DrawList.h"
 
+// A tint as it is applied to premultiplied pixels.
+Pixel Premultiply(Color color);
+
 // `density` is the result's pixels per screen pixel.
 Bitmap Rasterise(const DrawList& frame, Size size, float density = 1);

@@ -1,0 +1,44 @@
+// The small facilities of a Linux desktop: its clock, its language and handlers, and its pictures folder.
+#pragma once
+
+#include <chrono>
+
+#include "platform/device/Application.h"
+#include "platform/device/Clock.h"
+#include "platform/device/ShareSheet.h"
+
+class SystemClock : public Clock {
+public:
+    DateTime Now() const override;
+    DateTime UtcNow() const override;
+    double Uptime() const override;
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+class DesktopApplication : public Application {
+public:
+    explicit DesktopApplication(std::string dataFolder) : dataFolder(std::move(dataFolder)) {}
+
+    std::string Version() const override { return BuiltVersion(); }
+    std::string Identifier() const override { return std::string(ProgramIdentifier); }
+    std::string DataFolder() const override { return dataFolder; }
+    std::string Language() const override;
+    void SetTargetFrameRate(int framesPerSecond) override;
+    void Quit() override { quitAsked = true; }
+    bool OpenLink(std::string_view link) override;
+
+    double FrameSeconds() const { return 1.0 / frameRate; }
+    bool QuitAsked() const { return quitAsked; }
+
+private:
+    std::string dataFolder;
+    int frameRate = 60;
+    bool quitAsked = false;
+};
+
+class DesktopShareSheet : public ShareSheet {
+public:
+    bool Share(const std::string& text, const std::string& picturePath) override;
+};
