@@ -46,17 +46,16 @@ public:
     void DropPixels();
 
 private:
-    struct Picture {
-        std::shared_ptr<const Texture> texture;
+    // White, so that a change of colour costs nothing. A blank strip has no textures.
+    struct Pixels {
+        std::shared_ptr<const Texture> ink, outline;
         // In real pixels from the strip's start on the baseline.
-        Vec2 offset{};
+        Rect area;
     };
     // Neighbours on one line that share a colour.
     struct Strip {
         int line = 0, begin = 0, end = 0;
-        bool inSight = false;
-        bool rasterised = false;
-        Picture ink, outline;
+        std::optional<Pixels> pixels;
     };
 
     void LayOut();
@@ -64,7 +63,7 @@ private:
     void ChooseResolution(float scale, const TextPaint& paint);
     Vec2 Start(const Strip& strip) const;
     Rect Reach(const Strip& strip) const;
-    void Rasterise(Strip& strip) const;
+    Pixels Rasterise(const Strip& strip) const;
 
     std::string text;
     TextStyle style;
@@ -73,7 +72,7 @@ private:
     int shownLines = 0;
     std::vector<Strip> strips;
 
-    // Real pixels per unit: of the pictures, and on the screen at the last drawing.
+    // Real pixels per unit: of the strips, and on the screen at the last drawing.
     float resolution = 0;
     float lastScale = 0;
     float outlineWidth = 0;

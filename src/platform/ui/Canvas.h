@@ -18,8 +18,11 @@ public:
 
     // Screen pixels per unit.
     float Scale() const;
+    bool Nested() const;
     bool CoversScreen() const;
     void Fit();
+
+    void Affect(Brush& brush) const override;
 
     int sortingOrder = 0;
     Vec2 referenceSize{640, 960};

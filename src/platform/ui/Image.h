@@ -14,13 +14,12 @@ public:
     // Gives the rectangle the sprite's size. Does nothing without a sprite.
     void SetNativeSize();
 
-    std::optional<float> Preferred(Axis axis) const override;
     void DrawPicture(DrawList& list, const Brush& brush) override;
 
     Sprite sprite;
     // Fits the whole sprite into the rectangle.
     bool keepAspect = false;
-    // Repeats the edges and the middle instead of stretching them, as stitches need.
+    // Repeats the sprite at its own size. A sliced sprite knows by itself whether its edges repeat.
     bool tiled = false;
 
     // Shows only `fillAmount` of the picture.

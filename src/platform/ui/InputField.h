@@ -57,15 +57,17 @@ protected:
 private:
     void Apply(const Keystroke& stroke);
     void MoveCaret(int index, bool extend);
+    void KeepCaretInText();
+    void Erase(int step);
     int IndexOnLine(int lineStep, std::optional<float> x);
     void ReplaceSelection(std::u32string_view typed);
-    bool Accepts(char32_t character, std::u32string_view before, std::u32string_view after) const;
     void CopySelection() const;
-    void Commit(std::string newText);
     void DropFocus();
+    void ReportCaret();
 
     int Length() const;
     std::u32string Composing() const;
+    std::string Masked(std::u32string characters) const;
     Rect TextArea() const;
     void Refresh();
     int IndexAt(Vec2 pixel);
@@ -73,7 +75,7 @@ private:
     void ScrollToCaret(int index);
     std::vector<Rect> SpanRects(int begin, int end) const;
 
-    TextBlock block;
+    TextBlock block, hint;
     // The selection lies between these two characters.
     int caret = 0, anchor = 0;
     Vec2 scroll{};

@@ -67,7 +67,7 @@ private:
 
     mutable TextBlock block;
     mutable Measure unwrapped, wrapped;
-    // The last text that was looked up, and its translation if it has one.
+    // The last text that was looked up, and what it shows as.
     mutable std::string lookedUp;
     mutable const std::string* translation = nullptr;
     mutable int phrasesEdition = 0;

@@ -39,6 +39,14 @@ protected:
     explicit LinearLayout(Axis along) : along(along) {}
 
 private:
+    struct Slot {
+        SceneObject* child;
+        float length, flexible;
+    };
+
+    std::vector<Slot> Slots(Axis axis) const;
+    float Total(const std::vector<Slot>& slots) const;
+
     Axis along;
 };
 
@@ -94,6 +102,7 @@ public:
 
     Fit Mode(Axis axis) const { return axis == AxisX ? width : height; }
     void Arrange(Axis axis) override;
+    bool SizesItsObject() const override { return true; }
 
     Fit width = Fit::None;
     Fit height = Fit::None;

@@ -1,6 +1,6 @@
 // Presses, clicks, drags and the wheel, as events for the object under a finger. An event goes to the
 // handlers on the nearest object, from the one that was hit upwards, that wants its kind. A drag cancels the
-// click.
+// click. Only one finger at a time is followed, so two buttons are never pressed together.
 #pragma once
 
 #include <optional>
@@ -33,6 +33,10 @@ public:
     virtual bool Wants(PointerKind kind) const = 0;
     // False for a control that catches events but will not act on them.
     virtual bool Responds() const { return true; }
+    // True for one that follows the finger from its first pixel.
+    virtual bool DragsAtOnce() const { return false; }
+    // While this is true of a handler of drags, it gets the presses meant for what is inside it.
+    virtual bool Coasting() const { return false; }
     // Calls the hook for the event's kind.
     virtual void Receive(const PointerEvent& event);
 

@@ -12,6 +12,7 @@ public:
     void PlaceHandle();
 
     bool Wants(PointerKind kind) const override { return IsPress(kind) || IsDragging(kind); }
+    bool DragsAtOnce() const override { return true; }
     void OnArranged() override { PlaceHandle(); }
     void Affect(Brush& brush) const override;
     bool TakesTapAt(Vec2 point, const Brush& brush) const override { return brush.rect.Contains(point); }

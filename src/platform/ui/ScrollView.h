@@ -20,11 +20,12 @@ public:
     // Scrolls as little as it takes to bring an object of the content into sight.
     void Reveal(const SceneObject& target);
 
-    bool Dragged() const { return dragFinger.has_value(); }
+    bool Dragged() const { return dragged; }
     // The viewport, or else its own object.
     SceneObject& View() const { return viewport ? *viewport : Object(); }
 
     bool Wants(PointerKind kind) const override;
+    bool Coasting() const override;
     void OnArranged() override;
     void Affect(Brush& brush) const override { brush.ClipTo(brush.rect); }
     bool TakesTapAt(Vec2 point, const Brush& brush) const override { return brush.rect.Contains(point); }
@@ -69,11 +70,13 @@ private:
     float Confined(Axis axis, float offset) const;
     void MoveTo(Axis axis, float normalized);
     void Coast(Axis axis, float seconds);
+    void SpringBack(Axis axis, float edge, float seconds);
     void FollowBar(Axis axis);
     void UpdateBar(Axis axis);
 
-    std::optional<int> dragFinger;
-    Vec2 dragStart{}, offsetAtDragStart{};
-    Vec2 lastOffset{}, lastSlack{-1, -1};
-    std::array<std::optional<float>, 2> barValues;
+    bool dragged = false;
+    Vec2 offsetAtDragStart{};
+    Vec2 lastOffset{};
+    // By axis: how much longer than the view the content last was, and what its bar was last told.
+    std::array<std::optional<float>, 2> lastSlack, barValues;
 };

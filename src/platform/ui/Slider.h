@@ -12,6 +12,7 @@ public:
     float Fraction() const;
 
     bool Wants(PointerKind kind) const override { return IsPress(kind) || IsDragging(kind); }
+    bool DragsAtOnce() const override { return true; }
     void Arrange(Axis axis) override;
     bool TakesTapAt(Vec2 point, const Brush& brush) const override { return brush.rect.Contains(point); }
 

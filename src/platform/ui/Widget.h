@@ -35,6 +35,8 @@ public:
     // All widths are settled from the top down, then all heights. None of these may change the tree.
     virtual void Arrange(Axis) {}
     virtual void OnArranged() {}
+    // Such a widget is arranged before the others of its object.
+    virtual bool SizesItsObject() const { return false; }
     // The room that what it shows would like. A height is for the present width.
     virtual std::optional<float> Preferred(Axis) const { return std::nullopt; }
 
