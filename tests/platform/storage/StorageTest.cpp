@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "support/FailingFiles.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct Storage : testing::Test, TestWorld {
+    std::string Contents(const std::string& path) { return std::string(AsText(files.Read(path).value())); }
+
+    FailingFiles files;
+};
+
+TEST_F(Storage, ReplacingNeverWritesIntoTheOldFile) {
+    const std::string path = folder.Write("save", "old");
+    std::ifstream reader(path);
+    ASSERT_TRUE(files.Replace(path, AsBytes("newer")));
+    EXPECT_EQ(std::string(std::istreambuf_iterator(reader), {}), "old");
+    EXPECT_EQ(Contents(path), "newer");
+}
+
+TEST_F(Storage, AReplaceThatCannotBeWrittenLeavesTheOldFile) {
+    const std::string path = folder.Write("save", "old");
+    folder.Write("save.draft/in-the-way", "");
+    folder.Write("other.draft", "left by a killed run");
+    EXPECT_FALSE(files.Replace(path, AsBytes("new")));
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(files.List(folder.Path()), std::vector<std::string>{"save"});
+}
+
+TEST_F(Storage, PreferencesSurviveDamageAndReadErrors) {
+    folder.Write("preferences.json", "{ broken");
+    EXPECT_EQ(Preferences::GetInt("asked", 5), 5);
+    ASSERT_TRUE(Preferences::SetInt("asked", 1));
+
+    files.FailReadsOf("preferences.json");
+    EXPECT_FALSE(Preferences::SetInt("other", 2));
+    files.Mend();
+    EXPECT_EQ(Preferences::GetInt("asked"), 1);
+    EXPECT_FALSE(Preferences::Has("other"));
+}
+
+TEST_F(Storage, OneCopyAtATimeHoldsADataFolder) {
+    {
+        const DataFolderLock first(folder.Path());
+        EXPECT_THROW(DataFolderLock{folder.Path()}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolderLock{folder.Path()});
+}
+
+}  // namespace
