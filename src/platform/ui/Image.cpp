@@ -89,7 +89,8 @@ void DrawTiled(Painter painter, const Rect& rect) {
     const Vec2 copies = glm::ceil(rect.size / tile);
     const Rect covered{rect.min, tile * copies};
     painter.window = painter.window.value_or(rect);
-    painter.Repeated(Whole(painter.sprite, covered, AxisX), Whole(painter.sprite, covered, AxisY), Size(copies));
+    painter.Repeated(Whole(painter.sprite, covered, AxisX), Whole(painter.sprite, covered, AxisY),
+                     Size(copies));
 }
 
 Rect FittedInto(const Rect& rect, Vec2 shape, Vec2 pivot) {
@@ -137,7 +138,8 @@ void CutSector(DrawList& list, const Image& image) {
         return quad[0] + (quad[1] - quad[0]) * point.x + (quad[3] - quad[0]) * point.y;
     };
     for (std::size_t i = 1; i < turns.size(); ++i) {
-        const Vec2 from = EdgePoint(hub, start + sense * turns[i - 1]), to = EdgePoint(hub, start + sense * turns[i]);
+        const Vec2 from = EdgePoint(hub, start + sense * turns[i - 1]),
+                   to = EdgePoint(hub, start + sense * turns[i]);
         const std::array points{hub, from, to, to};
         DrawCommand& triangle = list.commands.emplace_back(whole);
         for (std::size_t corner = 0; corner < points.size(); ++corner) {
@@ -168,13 +170,15 @@ void Image::DrawPicture(DrawList& list, const Brush& brush) {
     const Sprite& shown = brush.face ? *brush.face : sprite;
     const bool partial = fill != Fill::None && fillAmount < 1;
     if (color.a <= 0 || brush.rect.Empty() || (partial && fillAmount <= 0)) return;
+    if (brush.clip && brush.Placement().Bounds(brush.rect).Intersection(*brush.clip).Empty()) return;
 
     const bool fitted = shown && keepAspect;
     const Rect rect = fitted ? FittedInto(brush.rect, shown.NativeSize(), Object().Ui().pivot) : brush.rect;
     Painter painter{list, shown, brush.Placement(), color * brush.tint, brush.clip};
     const bool straight = fill == Fill::Horizontal || fill == Fill::Vertical;
     if (partial && straight)
-        painter.window = PartOf(rect, fill == Fill::Horizontal ? AxisX : AxisY, fillAmount, AnchorPoint(fillOrigin));
+        painter.window =
+            PartOf(rect, fill == Fill::Horizontal ? AxisX : AxisY, fillAmount, AnchorPoint(fillOrigin));
 
     const bool radial = partial && !straight;
     if (radial || !shown || fitted || (shown.border == Margins{} && !tiled)) {

@@ -22,6 +22,7 @@ void Label::Describe(Description<Label>& d) {
     d.Field("text", &Label::text);
     d.Field("size", &Label::size);
     d.Field("alignment", &Label::alignment);
+    d.Field("padding", &Label::padding);
     d.Field("lineSpacing", &Label::lineSpacing);
     d.Field("bold", &Label::bold);
     d.Field("italic", &Label::italic);
@@ -68,20 +69,22 @@ Vec2 Label::Measured(Measure& last, float width) const {
 }
 
 float Label::PreferredWidth() const {
-    return Measured(unwrapped, TextLayout::Unlimited).x;
+    return Measured(unwrapped, TextLayout::Unlimited).x + Padding().x;
 }
 
 float Label::PreferredHeight() const {
-    return (wrap ? Measured(wrapped, Object().Ui().Extent().x) : Measured(unwrapped, TextLayout::Unlimited)).y;
+    const float width = wrap ? Object().Ui().Extent().x - Padding().x : TextLayout::Unlimited;
+    return Measured(wrapped, width).y + Padding().y;
 }
 
 std::optional<float> Label::Preferred(Axis axis) const {
     return axis == AxisX ? PreferredWidth() : PreferredHeight();
 }
 
-TextBlock& Label::Block(Vec2 room) const {
+TextBlock& Label::Block(Vec2 extent) const {
     block.Set(Shown(), Style(),
-              {room, AnchorPoint(alignment), wrap, truncate, shrink ? std::optional(minSize) : std::nullopt});
+              {extent - Padding(), AnchorPoint(alignment), wrap, truncate,
+               shrink ? std::optional(minSize) : std::nullopt});
     return block;
 }
 
@@ -92,5 +95,6 @@ const TextLayout& Label::Lines() const {
 void Label::DrawText(DrawList& list, const Brush& brush) {
     if (color.a <= 0) return;
     const TextPaint paint{color, brush.tint, outline, outlineWidth, shadow, shadowOffset, brush.canvasScale};
-    Block(brush.rect.size).Draw(list, brush.Placement() * Affine{.origin = brush.rect.min}, paint, brush.clip);
+    const Affine corner{.origin = brush.rect.min + Vec2(padding.left, padding.bottom)};
+    Block(brush.rect.size).Draw(list, brush.Placement() * corner, paint, brush.clip);
 }

@@ -32,6 +32,8 @@ public:
     std::string text;
     float size = 28;
     Anchor alignment = Anchor::MiddleCenter;
+    // Keeps the text off the edges of an image on the same object.
+    Margins padding;
     float lineSpacing = 1;
     bool bold = false;
     bool italic = false;
@@ -62,8 +64,9 @@ private:
     };
 
     TextStyle Style() const;
+    Vec2 Padding() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
     Vec2 Measured(Measure& last, float width) const;
-    TextBlock& Block(Vec2 room) const;
+    TextBlock& Block(Vec2 extent) const;
 
     mutable TextBlock block;
     mutable Measure unwrapped, wrapped;
