@@ -224,6 +224,13 @@ public:
     static Sprite GetTmpPicture(int actId);
     static bool DeleteTmpPicture(int actId);
 
+    // The support id, and the code that players see for it. Given no id above 0, setSupportID makes a new one
+    // and saves; so `setSupportID(getSupportID())` is this installation's code.
+    static int getSupportID() { return saveData->supportID; }
+    static std::string setSupportID(int sid);
+    static std::string uidToXid(std::string_view uid);
+    static std::optional<std::string> xidToUid(std::string_view xid);
+
     // The claim for a purchase that never arrived. Only one can be pending.
     static bool SetApplicationData(int uid, std::string recceptId, std::vector<int> itemIds,
                                    bool iOS_windowFlag = false);

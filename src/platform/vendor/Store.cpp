@@ -1,0 +1,22 @@
+#include "platform/vendor/Store.h"
+
+#include "platform/scene/Description.h"
+#include "platform/scene/World.h"
+
+void StoreListener::Describe(Description<StoreListener>& d) {
+    d.Field("waitFor", &StoreListener::waitFor);
+}
+
+void StoreListener::OnUpdate() {
+    if (waitFor && waitFor->Active()) return;
+    const auto outcome = Store::Get().NextOutcome();
+    if (!outcome) return;
+
+    for (const StoreListener* listener : World::Get().Live<StoreListener>()) {
+        switch (outcome->kind) {
+            case Store::Outcome::Kind::Confirmed: listener->onConfirmed(outcome->order); break;
+            case Store::Outcome::Kind::Failed: listener->onFailed(outcome->order); break;
+            case Store::Outcome::Kind::Deferred: listener->onDeferred(outcome->order); break;
+        }
+    }
+}
