@@ -2,15 +2,12 @@
 #include "app/Options.h"
 #include "platform/assets/Assets.h"
 #include "platform/desktop/DesktopHost.h"
-#include "platform/desktop/NotificationWaiter.h"
 #include "platform/device/Settings.h"
 #include "platform/scene/World.h"
 
 namespace {
 
 int RunGame(int argc, char** argv) {
-    if (NotificationWaiter::Requested(argc, argv)) return NotificationWaiter::Run(argc, argv);
-
     Options options;
     if (!options.Parse(argc, argv, "Pondtrail: a frog, a garden, and postcards from far away.")) return 0;
     Edition::RegisterComponents();

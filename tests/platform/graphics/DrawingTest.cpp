@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Rasteriser.h"
 #include "platform/graphics/SpriteRenderer.h"
