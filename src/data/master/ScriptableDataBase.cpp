@@ -26,7 +26,7 @@ std::vector<int> Column(const Table<Row>& table, int Row::*field) {
 
 }  // namespace
 
-ScriptableDataBase::ScriptableDataBase() {
+void ScriptableDataBase::OnCreate() {
     ReadTables(*this);
     PreferDeviceLanguage();
 }

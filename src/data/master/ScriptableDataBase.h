@@ -1,4 +1,4 @@
-// Every master table, read from content/tables/ when the component is made, and the words of the current
+// Every master table, read from content/tables/ when the component wakes, and the words of the current
 // language. The named lookups hand out copies, and answer a miss with nothing or -1. Code that only reads can
 // also walk a table's `data`, or use its Find.
 #pragma once
@@ -50,9 +50,6 @@ class ScriptableDataBase : public Component {
 public:
     // Bounds the ids of the last area from above.
     static constexpr int EndOfAreas = 99999999;
-
-    // Throws ContentError for a table that is missing or malformed.
-    ScriptableDataBase();
 
     Table<MailEventFormat> MailEvtDB;
     Table<ShopDataFormat> ShopDB;
@@ -164,6 +161,11 @@ public:
     std::string GetTextStream_TextDB(Lang::TextDB enumType,
                                      std::optional<std::vector<std::string>> args = {}) const;
     Sprite GetSprite_TextImgSA(Lang::TextImgSA enumType) const;
+
+protected:
+    // Not in the constructor, since each reload brings a copy of the master's object that never wakes. Throws
+    // ContentError for a table that is missing or malformed.
+    void OnCreate() override;
 
 private:
     void PreferDeviceLanguage();

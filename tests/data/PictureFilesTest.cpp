@@ -1,0 +1,219 @@
+#include "data/SaveFolder.h"
+#include "data/save/PictureFormat.h"
+
+using Picture::SaveType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const std::string Index = "Picture/index.sav";
+const DateTime Taken(2017, 11, 24, 10, 5, 3, 250);
+
+Bytes Png(std::uint8_t shade) {
+    return Bitmap({4, 3}, Bitmap::Format::Rgb, {shade, 0, 0, 255}).EncodePng();
+}
+
+// -1 for a picture that is not whole.
+int Shade(const Bytes& png) {
+    const std::optional<Bitmap> picture = Bitmap::DecodePng(png);
+    return picture && std::ranges::count(picture->Pixels(), picture->At(0, 0)) == 12 ? picture->At(0, 0).r
+                                                                                     : -1;
+}
+
+class PictureFiles : public SaveFolder {
+protected:
+    bool AddToAlbum(std::uint8_t shade) {
+        return saves->Save_Picture(SaveType::Album, static_cast<int>(saves->album_Path.size()), Png(shade),
+                                   Taken);
+    }
+
+    bool AddPostcard(std::uint8_t eventId) {
+        saves->tmpPictureId.push_back(eventId);
+        saves->tmpPicture.push_back(Png(eventId));
+        return saves->Save_Picture(SaveType::Temp, static_cast<int>(saves->tmpPicture.size()) - 1);
+    }
+
+    void Reload(float version = 1.89f) {
+        Restart();
+        saves->load_Binary_Version = version;
+        Finish(saves->Load_Picture());
+    }
+
+    std::vector<int> Album() {
+        std::vector<int> shades;
+        for (int i = 0; i < std::ssize(saves->album_Path); ++i)
+            shades.push_back(Shade(saves->Load_Picture_Album(i).value_or(Bytes())));
+        return shades;
+    }
+
+    // Every truncation, and a change to every byte.
+    static std::vector<Bytes> Damaged(const Bytes& file) {
+        std::vector<Bytes> all;
+        for (std::size_t at = 0; at < file.size(); ++at) {
+            all.push_back(Truncated(file, at));
+            all.push_back(Flipped(file, at, at % 3 ? 0x01 : 0x80));
+        }
+        return all;
+    }
+};
+
+TEST_F(PictureFiles, TheFilesAreLaidOutByteForByteAndNamesNeverCollide) {
+    Reload();
+    EXPECT_EQ(Get(Index), Bytes(16));
+
+    host.clock.Set({2024, 5, 15, 12, 0, 0, 998});
+    const std::string stamp = host.clock.Now().Format("yyyyMMddHHmmssfff");
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddPostcard(9));
+    const std::string first = "/album_" + stamp + ".sav", second = saves->album_Path[1],
+                      tmp = "/tmp_" + stamp + ".sav";
+    EXPECT_LT(first, second);
+
+    HandBytes index, album, postcard;
+    index.Ints({2, 2, 38}).Slot(first, 38).Ints({38}).Slot(second, 38).Ints({1, 1, 36}).Slot(tmp, 36);
+    album.Ints({static_cast<int>(Png(1).size())}).Append(Png(1)).Ints({7, 2017, 11, 24, 10, 5, 3, 250});
+    postcard.Ints({9, static_cast<int>(Png(9).size())}).Append(Png(9));
+    for (const std::string ending : {"", ".back"}) {
+        EXPECT_EQ(Get(Index + ending), index);
+        EXPECT_EQ(Get("Picture" + first + ending), album);
+        EXPECT_EQ(Get("Picture" + tmp + ending), postcard);
+    }
+}
+
+TEST_F(PictureFiles, ChangesOutliveARestartAndLeaveNoFilesBehind) {
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddToAlbum(3) && AddPostcard(7) && AddPostcard(8));
+    Put("Picture" + saves->album_Path[1] + ".tmb", Png(2));
+    EXPECT_TRUE(saves->Delete_Picture(SaveType::Album, 1));
+    EXPECT_TRUE(saves->Move_AlbumPath(0, 1));
+    EXPECT_TRUE(saves->Delete_Picture(SaveType::Temp, 0));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(8));
+
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(3, 1));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(8));
+    EXPECT_THAT(saves->tmpPicture, ElementsAre(Png(8)));
+    // Three pictures, which lost their copies at the first good read, and the index with its copy.
+    EXPECT_EQ(files.List(Path("Picture")).size(), 5u);
+}
+
+TEST_F(PictureFiles, FailingEachWriteInTurnLeavesTheOldAlbumOrTheNew) {
+    const std::pair<std::function<bool()>, std::vector<int>> changes[] = {
+        {[this] { return AddToAlbum(3); }, {1, 2, 3}},
+        {[this] { return saves->Delete_Picture(SaveType::Album, 0); }, {2}},
+        {[this] { return saves->Move_AlbumPath(0, 1); }, {2, 1}},
+    };
+    for (const auto& [change, changed] : changes) {
+        for (const bool diskStaysFull : {false, true}) {
+            for (int nth = 1; nth <= 5; ++nth) {
+                SCOPED_TRACE(nth);
+                EmptyFolder();
+                ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
+                diskStaysFull ? files.FailWritesFrom(nth) : files.FailWrite(nth);
+                const bool done = change();
+                EXPECT_TRUE(done ? nth > 1 : !TakeNotices().empty());
+
+                files.Mend();
+                const std::vector<int> expected = done ? changed : std::vector{1, 2};
+                EXPECT_EQ(Album(), expected);
+                Reload();
+                EXPECT_EQ(Album(), expected);
+            }
+        }
+    }
+}
+
+TEST_F(PictureFiles, ADamagedIndexGivesWayToItsCopy) {
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && saves->Move_AlbumPath(0, 1) && AddPostcard(9));
+    const std::vector<std::string> names = saves->album_Path;
+    const Bytes good = *Get(Index);
+
+    Put(Index, Truncated(good, 20));
+    Reload();
+    EXPECT_EQ(Get(Index), good);
+
+    files.FailWritesFrom(1);
+    for (const Bytes& damaged : Damaged(good)) {
+        Put(Index, damaged);
+        Reload();
+        ASSERT_EQ(saves->album_Path, names) << testing::PrintToString(damaged);
+        ASSERT_THAT(saves->tmpPictureId, ElementsAre(9)) << testing::PrintToString(damaged);
+    }
+}
+
+TEST_F(PictureFiles, WithoutAnyIndexTheAlbumIsRebuiltFromTheFolder) {
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddPostcard(9));
+    const std::string postcard = "Picture" + saves->tmp_Path[0];
+    for (const std::string ending : {"", ".back"}) Put(Index + ending, Bytes{0xFF});
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1, 2));
+    EXPECT_THAT(saves->tmp_Path, IsEmpty());
+    EXPECT_FALSE(Get(postcard));
+
+    for (const std::string ending : {"", ".back"}) files.Remove(Path(Index + ending));
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1, 2));
+}
+
+TEST_F(PictureFiles, ADamagedPictureComesBackFromItsCopy) {
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    const std::string album = "Picture" + saves->album_Path[0], postcard = "Picture" + saves->tmp_Path[0];
+    const Bytes albumFile = *Get(album), postcardFile = *Get(postcard);
+
+    Put(album, Truncated(albumFile, 30));
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_EQ(Get(album), albumFile);
+
+    files.FailWritesFrom(1);
+    for (const Bytes& damaged : Damaged(albumFile)) {
+        Put(album, damaged);
+        ASSERT_THAT(Album(), ElementsAre(1)) << testing::PrintToString(damaged);
+    }
+    for (const Bytes& damaged : Damaged(postcardFile)) {
+        Put(postcard, damaged);
+        Reload();
+        ASSERT_EQ(Shade(saves->tmpPicture.at(0)), 9) << testing::PrintToString(damaged);
+    }
+}
+
+TEST_F(PictureFiles, WithBothFilesGoneAPostcardIsDroppedButAnAlbumPictureKeepsItsPlace) {
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddPostcard(7) && AddPostcard(8));
+    for (const std::string& name : {saves->album_Path[0], saves->tmp_Path[0]})
+        for (const std::string ending : {"", ".back"}) Put("Picture" + name + ending, Bytes{0xFF});
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(-1, 2));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(8));
+    EXPECT_EQ(saves->tmp_Path.size(), 1u);
+}
+
+TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
+    ASSERT_TRUE(AddToAlbum(1));
+    const std::string good = saves->album_Path[0];
+    // An unreadable postcard is deleted, so each of these would be.
+    for (const std::string name : {"/../precious", "/x/Picture/../precious", "precious", "/index.sav.back"}) {
+        for (const float version : {1.04f, 1.89f}) {
+            for (const std::string victim : {"precious", "Pictureprecious"}) Put(victim, Bytes{1});
+            for (const std::string ending : {"", ".back"})
+                Put(Index + ending, PictureIndex{{good}, {name}}.Encode());
+            Reload(version);
+            EXPECT_TRUE(Get("precious") && Get("Pictureprecious")) << name;
+            EXPECT_THAT(Album(), ElementsAre(1));
+        }
+    }
+}
+
+TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
+    const std::vector<std::string> names = {saves->album_Path[1], saves->album_Path[0]};
+    const std::string folder = "/storage/Pictures/files/Picture";
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{{folder + names[0], folder + names[1]}, {}}.Encode());
+    Put("Picture" + names[0] + ".tmb", Png(2));
+    Put("Picture/album_1.sav.tmb", Png(3));
+
+    Reload(1.04f);
+    EXPECT_EQ(PictureIndex::Decode(*Get(Index)).album, names);
+    EXPECT_TRUE(Get("Picture" + names[0] + ".tmb"));
+    EXPECT_FALSE(Get("Picture/album_1.sav.tmb"));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "data/SaveFolder.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const std::string Save = "Pondtrail.sav";
+const std::string Backup = "Pondtrail.sav.back";
+const Bytes Rubbish = {1, 2, 3};
+
+class SaveFile : public SaveFolder {
+protected:
+    static SaveDataFormat WithClover(int clover) {
+        SaveDataFormat record;
+        record.initialize();
+        record.CloverPoint = clover;
+        return record;
+    }
+};
+
+TEST_F(SaveFile, ANewGameWritesBothFiles) {
+    HandBytes fresh;
+    fresh.Ints({18900, 0, 0, 0, 0, 0, 7, 1970, 1, 1, 0, 0, 0, 0}).Zeros(12 * 4).Ints({-1, 0}).Zeros(20);
+    fresh.Ints({0, 0, -1})
+        .Raw({1, 0})
+        .Ints({1800, 3600})
+        .Raw({0})
+        .Ints({0, 60, 60})
+        .Raw({1})
+        .Ints({0, -1, 18900});
+    fresh.Ints({0, -1}).Zeros(44).Ints({0, 0, 0, 0, 0, 0, 0, 0, -1, 0}).Raw({0}).Zeros(5 * 4);
+    fresh.Ints({7, 1970, 1, 1, 0, 0, 0, 0}).Raw({0}).Ints({7, 1, 1, 1, 0, 0, 0, 0}).Zeros(20);
+    ASSERT_EQ(fresh.size(), 378u);
+
+    const SaveDataFormat record = saves->LoadData().value();
+    EXPECT_EQ(Get(Save), fresh);
+    EXPECT_TRUE(saves->SaveData(record));
+    EXPECT_EQ(Get(Save)->size(), 1198u);
+    EXPECT_EQ(Get(Backup), fresh);
+
+    saves->LoadData();
+    EXPECT_EQ(Get(Backup), Get(Save));
+    EXPECT_THAT(TakeNotices(), IsEmpty());
+}
+
+TEST_F(SaveFile, WhatIsLoadedDependsOnTheStateOfBothFilesAndNoUnreadableOneIsLost) {
+    enum State { Good, Missing, Damaged, Unreadable };
+    for (const State save : {Good, Missing, Damaged, Unreadable}) {
+        for (const State backup : {Good, Missing, Damaged, Unreadable}) {
+            SCOPED_TRACE(testing::Message() << "save " << save << ", backup " << backup);
+            EmptyFolder();
+            std::vector<Bytes> unread;
+            for (const auto& [name, state, clover] : {std::tuple{Save, save, 1}, {Backup, backup, 2}}) {
+                if (state != Missing) Put(name, state == Damaged ? Rubbish : WithClover(clover).Export());
+                if (state == Unreadable) files.FailReadsOf(name);
+                if (save != Good && state >= Damaged) unread.push_back(*Get(name));
+            }
+
+            const int writesBefore = files.writes;
+            std::optional<SaveDataFormat> record = saves->LoadData();
+            if (save == Good || backup == Good) {
+                EXPECT_EQ(record.value().CloverPoint, save == Good ? 1 : 2);
+            } else if (!unread.empty()) {
+                EXPECT_FALSE(record);
+                EXPECT_EQ(files.writes, writesBefore);
+                record = saves->NewGame();
+            }
+            EXPECT_TRUE(saves->SaveData(record.value()));
+            EXPECT_THAT(Kept(), testing::UnorderedElementsAreArray(unread));
+        }
+    }
+}
+
+TEST_F(SaveFile, AFailedBackupDoesNotCostTheRecordThatWasRead) {
+    Put(Save, WithClover(1).Export());
+    Put(Backup, WithClover(2).Export());
+    files.FailWritesOf(".back");
+    EXPECT_EQ(saves->LoadData().value().CloverPoint, 1);
+    EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_WriteFailed));
+}
+
+TEST_F(SaveFile, FailingEachWriteInTurnLeavesTheOldStateOrTheNew) {
+    for (const bool diskStaysFull : {false, true}) {
+        for (int nth = 1; nth <= 4; ++nth) {
+            SCOPED_TRACE(nth);
+            EmptyFolder();
+            Put(Save, Rubbish);
+            Put(Backup, WithClover(1).Export());
+            diskStaysFull ? files.FailWritesFrom(nth) : files.FailWrite(nth);
+            saves->LoadData();
+            const bool saved = saves->SaveData(WithClover(2));
+            EXPECT_EQ(TakeNotices().empty(), nth == 4);
+            EXPECT_TRUE(Get(Save) == Rubbish || Kept() == std::vector(1, Rubbish));
+
+            files.Mend();
+            Restart();
+            EXPECT_EQ(saves->LoadData().value().CloverPoint, saved ? 2 : 1);
+        }
+    }
+}
+
+TEST_F(SaveFile, ThePlayerHearsOfEachRunOfFailedSavesOnce) {
+    for (int run = 0; run < 2; ++run) {
+        files.FailWritesFrom(1);
+        EXPECT_FALSE(saves->SaveData(WithClover(1)));
+        EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_WriteFailed));
+        EXPECT_FALSE(saves->SaveData(WithClover(1)));
+        EXPECT_THAT(TakeNotices(), IsEmpty());
+        files.Mend();
+        EXPECT_TRUE(saves->SaveData(WithClover(1)));
+    }
+}
+
+}  // namespace
