@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "platform/storage/DataFolder.h"
 #include "play/Controls.h"
 #include "play/Script.h"
 
@@ -24,6 +25,7 @@ int Play(int argc, char** argv) {
     device.dataFolder = options.dataFolder;
     device.screenSize = options.screenSize;
 
+    const DataFolderLock lock(PrepareDataFolder(options.dataFolder));
     Player player(options, device);
     try {
         Script(player, device.seed).RunFile(script);
