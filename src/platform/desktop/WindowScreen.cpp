@@ -27,6 +27,8 @@ SDL_Window* NewWindow(Size screen) {
     Size size = screen;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
         size = Scaled(screen, std::min(ScaleToFit(screen, {desktop.w, desktop.h - RoomForTitleBar}), 1.0f));
+    // Fitted once more, since rounding may have left a line of the window that the screen does not cover.
+    size = Scaled(screen, ScaleToFit(screen, size));
     SDL_Window* window =
         SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
