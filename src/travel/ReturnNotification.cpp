@@ -6,6 +6,7 @@
 #include "platform/core/Journal.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Notifier.h"
+#include "scenes/tutorial/TutorialController.h"
 #include "travel/EventTimerManager.h"
 #include "travel/TravelSimulator.h"
 
@@ -28,7 +29,8 @@ std::optional<std::int64_t> SecondsUntilHome() {
 }  // namespace
 
 void TravelSimulator::UpDateNotification() {
-    if (SuperGameMaster::GetTutorialStep() < Tutorial::Step::f0_MO_Standby || DebugTest_Notification) return;
+    if (SuperGameMaster::tutorial->tutorialStep < Tutorial::Step::f0_MO_Standby || DebugTest_Notification)
+        return;
 
     const auto seconds = SecondsUntilHome();
     if (!seconds || SuperGameMaster::timeError || !SuperGameMaster::GetNoticeFlag()) {

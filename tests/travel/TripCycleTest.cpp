@@ -3,6 +3,7 @@
 #include "data/master/Define.h"
 #include "data/save/SaveManager.h"
 #include "platform/device/SeededDice.h"
+#include "scenes/tutorial/TutorialController.h"
 #include "support/SmallGame.h"
 #include "travel/EventTimerManager.h"
 
@@ -34,7 +35,9 @@ struct TripCycleTest : testing::Test, SmallGame {
     }
 
     static int Active(Kind type) { return static_cast<int>(Timers::get_ActEvtList_forType(type).size()); }
-    static int Scheduled(Kind type) { return static_cast<int>(Timers::get_TimerEvtList_forType(type).size()); }
+    static int Scheduled(Kind type) {
+        return static_cast<int>(Timers::get_TimerEvtList_forType(type).size());
+    }
     static int Trips() { return Master::get_Flag(Flag::Type::GOTRAVEL); }
 };
 
@@ -120,15 +123,19 @@ TEST_F(TripCycleTest, TheDeskFillsOnlyABagWithoutALunch) {
     EXPECT_TRUE(TravelSimulator::ResetBag());
     const auto bag = Record().bagList;
     EXPECT_THAT(bag, UnorderedElementsAre(AnyOf(Bun, Feast), FourLeaf, Stick, Lamp));
-    EXPECT_THAT(Record().deskList, UnorderedElementsAre(bag[0] == Bun ? Feast : Bun, -1, -1, -1, -1, -1, -1, -1));
+    EXPECT_THAT(Record().deskList,
+                UnorderedElementsAre(bag[0] == Bun ? Feast : Bun, -1, -1, -1, -1, -1, -1, -1));
 }
 
 TEST_F(TripCycleTest, TheNotificationFollowsTheNextReturn) {
     const auto delay = [this] {
         TravelSimulator::UpDateNotification();
         const auto& waiting = host.notifier.waiting;
-        return waiting.empty() ? -1 : waiting.at(Define::LOCAL_NOTIFICATION_UNIQUE_ID).at.SecondsSince(host.clock.Now());
+        return waiting.empty()
+                   ? -1
+                   : waiting.at(Define::LOCAL_NOTIFICATION_UNIQUE_ID).at.SecondsSince(host.clock.Now());
     };
+    Master::tutorial->tutorialStep = Tutorial::Step::f0_MO_Standby;
     Record().frogName = "Fern";
     Master::GameTimer = 100.6f;
     Timers::TimerAdd({.timeSpanSec = 900, .evtType = Kind::Return});
@@ -146,17 +153,21 @@ TEST_F(TripCycleTest, TheNotificationFollowsTheNextReturn) {
     Master::timeError = Record().NoticeFlag = false;
     EXPECT_EQ(delay(), -1);
     Record().NoticeFlag = true;
-    Master::SetTutorialStep(Tutorial::Step::e1_MI_ReStart);
+    Master::tutorial->tutorialStep = Tutorial::Step::e1_MI_ReStart;
     EXPECT_EQ(delay(), -1);
 }
 
-// Plays through the real loading. Its tallies live in the save record, so that they are lost and replayed with
-// a load that is never saved: lunches bought as coupons, homecomings seen as visits to node 1.
+// Plays through the real loading. Its tallies live in the save record, so that they are lost and replayed
+// with a load that is never saved: lunches bought as coupons, homecomings seen as visits to node 1.
 struct YearTest : TripCycleTest {
     bool Chance(int percent) { return player.Range(0, 100) < percent; }
 
     int DrawGap() {
-        const int longest = Chance(1) ? 40 * Day : Chance(10) ? 2 * Day : Chance(60) ? 9 * Hour : Chance(50) ? Hour : 30;
+        const int longest = Chance(1)    ? 40 * Day
+                            : Chance(10) ? 2 * Day
+                            : Chance(60) ? 9 * Hour
+                            : Chance(50) ? Hour
+                                         : 30;
         return Chance(4) ? -player.Range(1, 5 * Hour) : player.Range(0, longest);
     }
 
@@ -177,7 +188,8 @@ struct YearTest : TripCycleTest {
 
     void BuyAndPack() {
         const bool inReach = Record().home || Record().drift;
-        for (int* slot : {&Record().deskList[0], &Record().deskList[1], inReach ? &Record().bagList[0] : nullptr}) {
+        for (int* slot :
+             {&Record().deskList[0], &Record().deskList[1], inReach ? &Record().bagList[0] : nullptr}) {
             if (!slot || *slot != -1 || Chance(40)) continue;
             *slot = Chance(50) ? Bun : Feast;
             Master::GetItem(*slot, 1);
@@ -191,10 +203,12 @@ struct YearTest : TripCycleTest {
         const SaveDataFormat& record = Record();
         for (const auto& item : record.ItemList) ASSERT_GE(item.stock, 0);
         for (const int lunch : {Bun, Feast})
-            ASSERT_EQ(Master::FindItemStock(lunch), std::ranges::count(record.bagList, lunch) + std::ranges::count(record.deskList, lunch));
+            ASSERT_EQ(Master::FindItemStock(lunch),
+                      std::ranges::count(record.bagList, lunch) + std::ranges::count(record.deskList, lunch));
         ASSERT_EQ(Trips(), record.coupon - Master::FindItemStock(Bun) - Master::FindItemStock(Feast));
 
-        const int begun = Trips() + Active(Kind::GoTravel), underWay = Scheduled(Kind::BackHome) - Scheduled(Kind::GoTravel);
+        const int begun = Trips() + Active(Kind::GoTravel),
+                  underWay = Scheduled(Kind::BackHome) - Scheduled(Kind::GoTravel);
         ASSERT_EQ(begun, Master::GetCount_GoalList(1) + Active(Kind::BackHome) + underWay);
         ASSERT_LE(Scheduled(Kind::BackHome), 1);
         ASSERT_FALSE(record.home && record.drift);
@@ -208,7 +222,8 @@ struct YearTest : TripCycleTest {
 };
 
 TEST_F(YearTest, EveryTripUsesTheBagOnceAndComesHomeOnce) {
-    Timers::TimerAdd({.timeSpanSec = 1, .evtType = Kind::Friend, .evtId = Mole, .evtValue = {0, 0, -1, -1, -1, 0}});
+    Timers::TimerAdd(
+        {.timeSpanSec = 1, .evtType = Kind::Friend, .evtId = Mole, .evtValue = {0, 0, -1, -1, -1, 0}});
     Master::SaveData();
     const DateTime end = host.clock.Now().AddSeconds(365 * Day);
     while (host.clock.Now() < end) {
