@@ -1,4 +1,15 @@
 #include "app/Components.h"
+#include "scenes/home/HouseObjects.h"
+#include "scenes/home/UIMaster_MainIn.h"
+#include "scenes/home/GameMaster_MainIn.h"
+#include "scenes/garden/ObjectMaster_MainOut.h"
+#include "scenes/garden/UIMaster_MainOut.h"
+#include "scenes/garden/GameMaster_MainOut.h"
+#include "scenes/garden/GardenObjects.h"
+#include "scenes/garden/CloverFarm.h"
+#include "scenes/garden/Clover.h"
+#include "scenes/garden/CharaTable.h"
+#include "scenes/animation/AnmAnimation.h"
 #include "platform/scene/Description.h"
 #include "scenes/audio/AudioManager.h"
 #include "scenes/masters/BlockPanel.h"
@@ -23,4 +34,22 @@ void RegisterSceneComponents() {
     RegisterComponent<StartScene>("StartScene");
     RegisterComponent<InitScene>("InitScene");
     RegisterComponent<AudioManager>("AudioManager");
+    RegisterComponent<AnmAnimationObj>("AnmAnimationObj");
+    RegisterComponent<CharaTable>("CharaTable");
+    RegisterComponent<CharaObject>("CharaObject");
+    RegisterComponent<Clover>("Clover");
+    RegisterComponent<CloverFarm>("CloverFarm");
+    RegisterComponent<SeasonObject>("SeasonObject");
+    RegisterComponent<BackGround_MainOut>("BackGround_MainOut");
+    RegisterComponent<Post>("Post");
+    RegisterComponent<DoorObject>("DoorObject");
+    RegisterComponent<GameMaster_MainOut>("GameMaster_MainOut");
+    RegisterComponent<UIMaster_MainOut>("UIMaster_MainOut");
+    RegisterComponent<ObjectMaster_MainOut>("ObjectMaster_MainOut");
+    RegisterComponent<GameMaster_MainIn>("GameMaster_MainIn");
+    RegisterComponent<UIMaster_MainIn>("UIMaster_MainIn");
+    RegisterComponent<BackGround_MainIn>("BackGround_MainIn");
+    RegisterComponent<Frog>("Frog");
+    RegisterComponent<Radio>("Radio");
+    RegisterComponent<ObjectMaster_MainIn>("ObjectMaster_MainIn");
 }

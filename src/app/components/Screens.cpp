@@ -1,4 +1,5 @@
 #include "app/Components.h"
+#include "screens/menus/MovePanel.h"
 #include "platform/scene/Description.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/Counters.h"
@@ -21,4 +22,5 @@ void RegisterScreenComponents() {
     RegisterComponent<TapEffect>("TapEffect");
     RegisterComponent<ButtonOpenContentsPanel>("ButtonOpenContentsPanel");
     RegisterComponent<WarningPanel>("WarningPanel");
+    RegisterComponent<MovePanel>("MovePanel");
 }

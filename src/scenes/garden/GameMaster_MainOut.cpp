@@ -1,0 +1,14 @@
+#include "scenes/garden/GameMaster_MainOut.h"
+
+#include "data/SuperGameMaster.h"
+#include "platform/scene/Description.h"
+
+void GameMaster_MainOut::Describe(Description<GameMaster_MainOut>& d) {
+    d.Base<GameMaster>();
+    d.Field("InFrogSprite", &GameMaster_MainOut::InFrogSprite);
+}
+
+void GameMaster_MainOut::Master_Start() {
+    InFrogSprite->SetActive(SuperGameMaster::GetHome());
+    HomeGameMaster::Master_Start();
+}

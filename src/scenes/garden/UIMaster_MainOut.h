@@ -1,0 +1,33 @@
+// The garden's screens, and the title that a new player meets there.
+#pragma once
+
+#include "platform/scene/Template.h"
+#include "scenes/home/HomeUIMaster.h"
+
+class Image;
+
+class UIMaster_MainOut : public HomeUIMaster {
+public:
+    static void Describe(Description<UIMaster_MainOut>& d);
+
+    void openWarningWindow(const std::string& errorMessage);
+
+    // Locks or hides the buttons that the tutorial's step has no use for, until the scene ends.
+    void TutorialUBlock();
+    void TutorialUI_InitLangImg();
+    void PushStart();
+    void AgreeUserPolicy();
+    void NotAgreeUserPolicy();
+
+    Ref<SceneObject> TitleUI, Title_StartUI;
+    Ref<SceneObject> CloverMarkUI, CloverCursorUI;
+    // The dialog's contents for the tutorial's last words.
+    Template AddConfirm_pref;
+
+private:
+    void UI_Start() override;
+
+    void ShowTerms(bool shown);
+
+    Ref<SceneObject> TutorialUI, Title_PolicyUI;
+};

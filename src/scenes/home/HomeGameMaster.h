@@ -1,0 +1,11 @@
+// What the game masters of the garden and the house share: they run the tutorial, and a resume after a reward
+// does not reload.
+#pragma once
+
+#include "scenes/masters/PlaySceneMaster.h"
+
+class HomeGameMaster : public PlaySceneMaster {
+protected:
+    void Master_Start() override;
+    void Master_Update() override;
+};
