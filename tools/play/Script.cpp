@@ -143,7 +143,13 @@ bool Script::Play(const std::string& verb, Words& words) {
         {"shot", [](Script& s, Words& w) { s.Shoot(w.Rest()); }},
         {"controls", [](Script&, Words&) { fmt::print("{}", Controls::Describe()); }},
         {"give", [](Script&, Words& w) { Shortcuts::Give(w); }},
-        {"skip-tutorial", [](Script&, Words&) { Shortcuts::SkipTutorial(); }},
+        {"skip-tutorial",
+         [](Script& s, Words&) {
+             s.Await("MainOut");
+             Shortcuts::SkipTutorial();
+             s.player.Away(0);
+             s.Await("MainOut");
+         }},
         {"monkey",
          [](Script& s, Words& w) {
              for (int actions = w.Whole(); actions > 0; --actions) s.monkey.Act();
