@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -33,8 +34,8 @@ std::unique_ptr<httplib::Server> SelfSignedServer(const std::string& certificate
                                reinterpret_cast<const unsigned char*>(Address), -1, -1, 0);
     X509_set_issuer_name(x509, X509_get_subject_name(x509));
     const std::string altName = std::string("IP:") + Address;
-    const auto names =
-        Owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, altName.c_str()), X509_EXTENSION_free);
+    const auto names = Owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, altName.c_str()),
+                             X509_EXTENSION_free);
     X509_add_ext(x509, names.get(), -1);
     X509_sign(x509, key.get(), EVP_sha256());
 
@@ -77,6 +78,7 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer(Scheme scheme) : state(std::make_unique<State>()) {
     // Clients hang up in the middle of a reply.
     std::signal(SIGPIPE, SIG_IGN);
+    setenv("no_proxy", Address, 1);
     state->scheme = scheme;
     state->server =
         scheme == Scheme::Https ? SelfSignedServer(CertificateFile()) : std::make_unique<httplib::Server>();

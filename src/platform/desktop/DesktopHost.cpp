@@ -24,10 +24,10 @@ namespace {
 
 constexpr double SecondsUnfocusedUntilPause = 30;
 // After a hitch the game goes on from where it was instead of leaping ahead.
-constexpr double LongestFrame = 0.1;
-// While nothing moves and nobody touches anything, frames come this slowly. Any event wakes the loop.
-constexpr double SecondsUntilDozing = 0.5;
-constexpr double DozingFrame = 0.05;
+constexpr double LongestFrame = 0.15;
+// The longer nothing moves and nobody touches anything, the rarer frames become. Any event wakes the loop.
+constexpr double DozePerStillSecond = 0.05;
+constexpr double LongestDoze = 0.1;
 
 // Left alone, the allocator keeps the memory of decoded pictures after they are freed.
 void ReturnLargeBlocksWhenFreed() {
@@ -69,14 +69,14 @@ private:
 
     void AwaitNextFrame() {
         const double now = clock.Uptime();
-        const bool dozing = now - std::max(lastEvent, screen.LastChange()) > SecondsUntilDozing;
         frameDue = std::max(frameDue + application.FrameSeconds(), now);
         SDL_Delay(static_cast<Uint32>((frameDue - now) * 1000));
-        if (dozing) {
-            const double rest = lastFrame + DozingFrame - clock.Uptime();
-            if (rest > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
-            frameDue = clock.Uptime();
-        }
+
+        const double stillFor = now - std::max(lastEvent, screen.LastChange());
+        const double doze = lastFrame + std::min(stillFor * DozePerStillSecond, LongestDoze) - clock.Uptime();
+        if (doze <= 0) return;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(doze * 1000));
+        frameDue = clock.Uptime();
     }
 
     void SitOutPause(World& world) {
