@@ -6,6 +6,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
+#include "data/save/SaveManager.h"
 #include "platform/core/Journal.h"
 #include "travel/Friends.h"
 
@@ -90,9 +91,11 @@ bool CanBeHandled(const EventTimerFormat& event) {
     }
 }
 
-void DropUnusable(Events& list) {
-    std::erase_if(list, [](const EventTimerFormat& event) {
+// A postcard that has been composed needs its row no more. `composed` holds the ids of such events.
+void DropUnusable(Events& list, const std::vector<int>& composed = {}) {
+    std::erase_if(list, [&composed](const EventTimerFormat& event) {
         if (CanBeHandled(event)) return false;
+        if (event.evtType == Type::Picture && std::ranges::count(composed, event.id) > 0) return false;
         Journal::Warning(
             "[EventTimerManager] Dropped an unusable event: evtType = {} / evtId = {} / {} values",
             event.evtType, event.evtId, event.evtValue.size());
@@ -129,7 +132,7 @@ void EventTimerManager::Proc(int addTimer, Type proc_evtType) {
         Journal::Info("[EventTimerManager] イベントProc（{} / add = {}）： Timer = {} / actEvtCnt = {}",
                       proc_evtType, addTimer, count_TimerEvt(), count_ActEvt());
     DropUnusable(Timers());
-    DropUnusable(Actives());
+    DropUnusable(Actives(), SuperGameMaster::saveMgr->tmpPictureId);
 
     for (auto& event : Actives())
         if (Concerns(proc_evtType, event) && !event.trigger) CountDown(event, addTimer);

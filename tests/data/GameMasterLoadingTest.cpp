@@ -100,6 +100,16 @@ TEST_F(Loading, UnreadableFilesStayUntouchedOnANo) {
     EXPECT_EQ(ReadText(Define::SaveName_Binary()), "torn");
 }
 
+TEST_F(Loading, AnOldSavesWaitingPostcardArrivesWhateverTheTablesHold) {
+    folder.Write("GameData.sav", ReadText("fixtures/GameData.sav"));
+    Restart();
+    const auto stored = Bitmap::DecodePng(Master::GetPictureByte(true, 0).value());
+    EXPECT_EQ(Master::GetTmpPicture(0).texture->Pixels()->At(250, 175), stored.value().At(250, 175));
+
+    EXPECT_TRUE(Master::DeleteTmpPicture(0));
+    EXPECT_FALSE(Master::DeleteTmpPicture(0));
+}
+
 TEST_F(Loading, TheBackgroundsFollowTheSeasonOnlyAfterTheTutorial) {
     Away(DateTime(2025, 1, 10).SecondsSince(host.clock.Now()));
     EXPECT_EQ(Master::GetBackGroundSprite_MainOut(), assets.FindSprite("Back/haikei_niwa"));
