@@ -103,9 +103,10 @@ SDL_Texture* SdlPainter::Uploaded(const DrawCommand& command, float density) {
     const int halvings = command.Halvings(density);
     Upload& upload = uploads[{command.texture.get(), halvings}];
     if (upload.source.expired()) {
-        upload = {command.texture, MakeTexture(command.texture->ForDrawing(halvings))};
-        SDL_SetTextureBlendMode(upload.texture.get(), premultiplied);
+        const Bitmap pixels = command.texture->ForDrawing(halvings);
         command.texture->Unload();
+        upload = {command.texture, MakeTexture(pixels)};
+        SDL_SetTextureBlendMode(upload.texture.get(), premultiplied);
     }
     upload.lastPainted = lastPainted;
     return upload.texture.get();
