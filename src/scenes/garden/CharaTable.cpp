@@ -12,6 +12,7 @@
 #include "scenes/garden/ReturnGift.h"
 #include "screens/common/ConfilmPanel.h"
 #include "travel/EventTimerManager.h"
+#include "screens/items/ItemScrollView.h"
 
 using Lang::TextDB;
 using TimerEvent::Type;
@@ -49,6 +50,7 @@ void CharaObject::HitCheck() {
 
 void CharaTable::Describe(Description<CharaTable>& d) {
     d.Field("charaPrefab", &CharaTable::charaPrefab);
+    d.Field("ItemView", &CharaTable::ItemView);
     d.Field("ConfilmUI", &CharaTable::ConfilmUI);
 }
 
@@ -114,6 +116,7 @@ void CharaTable::getHitChara(int charaId) {
     const FriendVisit visit = FriendVisit::Of(*event);
     if (!visit.fed) {
         focusCharaId = charaId;
+        ItemView->OpenScrollView(Object(), ItemScrollView::Mode::Present, focusCharaId);
         return;
     }
     const CharacterDataFormat& guest = *Friends().Find(charaId);

@@ -11,6 +11,7 @@
 #include "platform/scene/Template.h"
 
 class ConfilmPanel;
+class ItemScrollView;
 
 // On a shown friend: passes a tap to the table.
 class CharaObject : public Component {
@@ -51,6 +52,7 @@ private:
     void Tell(const std::string& text, bool block);
 
     Template charaPrefab;
+    Ref<ItemScrollView> ItemView;
     Ref<ConfilmPanel> ConfilmUI;
 
     // The active Friend event of the one who is shown.

@@ -2,6 +2,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "platform/scene/Description.h"
+#include "services/ads/AdMobManager.h"
 
 void GameMaster_MainOut::Describe(Description<GameMaster_MainOut>& d) {
     d.Base<GameMaster>();
@@ -11,4 +12,8 @@ void GameMaster_MainOut::Describe(Description<GameMaster_MainOut>& d) {
 void GameMaster_MainOut::Master_Start() {
     InFrogSprite->SetActive(SuperGameMaster::GetHome());
     HomeGameMaster::Master_Start();
+}
+
+void GameMaster_MainOut::BeforeReload() {
+    if (SuperGameMaster::admobMgr && SuperGameMaster::admobMgr->is_Banner_enable) SuperGameMaster::admobMgr->Show_Banner(false);
 }

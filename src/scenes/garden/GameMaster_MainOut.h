@@ -7,9 +7,10 @@ class GameMaster_MainOut : public HomeGameMaster {
 public:
     static void Describe(Description<GameMaster_MainOut>& d);
 
-private:
-    void Master_Start() override;
-
     // The frog at its window.
     Ref<SceneObject> InFrogSprite;
+
+private:
+    void Master_Start() override;
+    void BeforeReload() override;
 };

@@ -8,6 +8,8 @@
 #include "scenes/garden/ObjectMaster_MainOut.h"
 #include "scenes/tutorial/TutorialController.h"
 #include "travel/LocalEventManager.h"
+#include "screens/mail/MailScrollView.h"
+#include "services/consent/TrackingConfigView.h"
 
 void SeasonObject::Describe(Description<SeasonObject>& d) {
     d.Field("none", &SeasonObject::none);
@@ -37,7 +39,18 @@ void BackGround_MainOut::SetBackGround() {
 }
 
 void Post::Describe(Description<Post>& d) {
+    d.Field("MailUI", &Post::MailUI);
     d.Field("NewIcon", &Post::NewIcon);
+    d.Operation("OpenMailUI", &Post::OpenMailUI);
+}
+
+void Post::OnStart() {
+    if (SuperGameMaster::admobMgr) TrackingConfigView::Init();
+}
+
+void Post::OpenMailUI() {
+    MailUI->Enable();
+    if (SuperGameMaster::admobMgr) TrackingConfigView::Enable();
 }
 
 void Post::DispNew(bool dispFlag) {

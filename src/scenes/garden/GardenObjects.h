@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 
 class BoxCollider;
+class MailScrollView;
 class SpriteRenderer;
 
 // A decoration that wears snow in winter.
@@ -36,10 +37,14 @@ class Post : public Component {
 public:
     static void Describe(Description<Post>& d);
 
+    void OpenMailUI();
     void DispNew(bool dispFlag);
     bool ShowsNew() const { return NewIcon->ActiveSelf(); }
 
 private:
+    void OnStart() override;
+
+    Ref<MailScrollView> MailUI;
     Ref<SceneObject> NewIcon;
 };
 

@@ -8,6 +8,15 @@
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/LangImageModule.h"
 #include "screens/menus/MovePanel.h"
+#include "platform/core/Journal.h"
+#include "platform/net/Http.h"
+#include "scenes/masters/PlaySceneMaster.h"
+#include "screens/frog/FrogNamePanel.h"
+#include "screens/mail/MailScrollView.h"
+#include "screens/results/ResultPanel.h"
+#include "services/purchases/IAPListenerPanel.h"
+#include "services/support/ApplicationListenerPanel.h"
+#include "services/web/WebViewPanel.h"
 
 using Tutorial::Step;
 
@@ -21,6 +30,12 @@ bool JustLoaded() {
 
 void UIMaster_MainOut::Describe(Description<UIMaster_MainOut>& d) {
     d.Base<HomeUIMaster>();
+    d.Field("WebViewUI", &UIMaster_MainOut::WebViewUI);
+    d.Field("MailUI", &UIMaster_MainOut::MailUI);
+    d.Field("ResultUI", &UIMaster_MainOut::ResultUI);
+    d.Field("ApplicationListener", &UIMaster_MainOut::ApplicationListener);
+    d.Field("IAPListener", &UIMaster_MainOut::IAPListener);
+    d.Field("FrogNameUI", &UIMaster_MainOut::FrogNameUI);
     d.Field("TutorialUI", &UIMaster_MainOut::TutorialUI);
     d.Field("TitleUI", &UIMaster_MainOut::TitleUI);
     d.Field("Title_StartUI", &UIMaster_MainOut::Title_StartUI);
@@ -36,8 +51,35 @@ void UIMaster_MainOut::Describe(Description<UIMaster_MainOut>& d) {
 void UIMaster_MainOut::UI_Start() {
     BackFunc();
     InitMenus();
-    if (SuperGameMaster::timeError && JustLoaded() && SuperGameMaster::tutorial->TutorialComplete())
+    if (IAPListener && Http::Get().Reachable()) StartListeners();
+    if (!SuperGameMaster::timeError) {
+        if (ResultUI) ResultUI->CheckTravelEvent();
+    } else if (JustLoaded() && SuperGameMaster::tutorial->TutorialComplete()) {
         openWarningWindow(SuperGameMaster::timeErrorString);
+    }
+    if (MailUI) MailUI->CheckNewMail();
+}
+
+void UIMaster_MainOut::UI_Update() {
+    if (ResultUI && ResultUI->IsOpen()) ResultUI->PanelUpDate();
+    if (SceneMaster().sceneTransition) StopListeners();
+}
+
+void UIMaster_MainOut::StartListeners() {
+    Journal::Info("***** UI Start ******: prev:{}", SuperGameMaster::PrevScene);
+    if (SuperGameMaster::CheckApplicationListenerActive() && JustLoaded()) {
+        Journal::Info("UI Start inner");
+        ApplicationListener->Active_ApplicationListener();
+    } else if (SuperGameMaster::GetIAPCallBackCntEnable()) {
+        IAPListener->Active_IAPListener(true);
+        if (JustLoaded()) SuperGameMaster::IAPCallBackCntUse();
+    }
+}
+
+void UIMaster_MainOut::StopListeners() {
+    if (!IAPListener) return;
+    IAPListener->SetActive(false);
+    ApplicationListener->SetActive(false);
 }
 
 void UIMaster_MainOut::openWarningWindow(const std::string& errorMessage) {

@@ -4,7 +4,12 @@
 #include "platform/scene/Template.h"
 #include "scenes/home/HomeUIMaster.h"
 
-class Image;
+class ApplicationListenerPanel;
+class FrogNamePanel;
+class IAPListenerPanel;
+class MailScrollView;
+class ResultPanel;
+class WebViewPanel;
 
 class UIMaster_MainOut : public HomeUIMaster {
 public:
@@ -19,6 +24,9 @@ public:
     void AgreeUserPolicy();
     void NotAgreeUserPolicy();
 
+    Ref<ResultPanel> ResultUI;
+    Ref<WebViewPanel> WebViewUI;
+    Ref<FrogNamePanel> FrogNameUI;
     Ref<SceneObject> TitleUI, Title_StartUI;
     Ref<SceneObject> CloverMarkUI, CloverCursorUI;
     // The dialog's contents for the tutorial's last words.
@@ -26,8 +34,18 @@ public:
 
 private:
     void UI_Start() override;
+    void UI_Update() override;
+    void UI_OnDisable() override { StopListeners(); }
+    void UI_OnPouse() override { StopListeners(); }
+    void UI_ApplicationQuit() override { StopListeners(); }
 
+    // They wait for the answer to a claim, and for a purchase that the store finishes late.
+    void StartListeners();
+    void StopListeners();
     void ShowTerms(bool shown);
 
+    Ref<MailScrollView> MailUI;
+    Ref<ApplicationListenerPanel> ApplicationListener;
+    Ref<IAPListenerPanel> IAPListener;
     Ref<SceneObject> TutorialUI, Title_PolicyUI;
 };

@@ -2,6 +2,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "scenes/tutorial/TutorialController.h"
+#include "services/ads/AdMobManager.h"
 
 void HomeGameMaster::Master_Start() {
     PlaySceneMaster::Master_Start();
@@ -11,4 +12,13 @@ void HomeGameMaster::Master_Start() {
 void HomeGameMaster::Master_Update() {
     PlaySceneMaster::Master_Update();
     SuperGameMaster::tutorial->UpdateTutorial();
+}
+
+void HomeGameMaster::Master_OnResume() {
+    if (SuperGameMaster::admobMgr && SuperGameMaster::admobMgr->NoReloadCheck_RewardVideo()) {
+        SuperGameMaster::admobMgr->Cancel_NoReload_RewardVideo();
+    } else if (!InReloadGrace()) {
+        BeforeReload();
+        ReloadUnlessStopped();
+    }
 }

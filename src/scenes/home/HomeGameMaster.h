@@ -8,4 +8,8 @@ class HomeGameMaster : public PlaySceneMaster {
 protected:
     void Master_Start() override;
     void Master_Update() override;
+    void Master_OnResume() override;
+
+    // At a resume that neither a reward nor a grace time excuses.
+    virtual void BeforeReload() {}
 };

@@ -11,6 +11,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Description.h"
 #include "scenes/animation/AnmAnimation.h"
+#include "screens/frog/FrogStatePanel.h"
+#include "screens/radio/RadioScrollView.h"
+#include "services/ads/AdMobManager.h"
 
 namespace {
 
@@ -36,9 +39,11 @@ void BackGround_MainIn::SetBackGround() {
 }
 
 void Frog::Describe(Description<Frog>& d) {
+    d.Field("FrogStateUI", &Frog::FrogStateUI);
     d.Field("CandleObj", &Frog::CandleObj);
     d.Field("CandleObj_2", &Frog::CandleObj_2);
     d.Field("Bousi", &Frog::Bousi);
+    d.Operation("OpenFrogStateUI", &Frog::OpenFrogStateUI);
 }
 
 void Frog::CreateCheck() {
@@ -60,14 +65,33 @@ void Frog::CreateCheck() {
     Journal::Info("pattern = {} / span = {} [{}]", pattern, hour, pose);
 }
 
+void Frog::OpenFrogStateUI() {
+    FrogStateUI->OpenPanel();
+}
+
 void Radio::Describe(Description<Radio>& d) {
+    d.Field("RadioUI", &Radio::RadioUI);
     d.Field("Icon", &Radio::Icon);
+    d.Operation("OpenRadioUI", &Radio::OpenRadioUI);
+    d.Operation("RewardVideoUI", &Radio::RewardVideoUI);
 }
 
 void Radio::CreateCheck() {
     SetActive(SuperGameMaster::GetFirstFlag(Tutorial::Flag::FIRST_RADIO));
     if (!Object().ActiveSelf()) return;
-    Icon->SetActive(static_cast<float>(Dice::Get().Range(0, 100)) < Define::IsRewardPer);
+    Icon->SetActive(!(SuperGameMaster::admobMgr && SuperGameMaster::admobMgr->is_playRewardVideo) && static_cast<float>(Dice::Get().Range(0, 100)) < Define::IsRewardPer);
+}
+
+void Radio::OpenRadioUI() {
+    RadioUI->Open(false);
+}
+
+void Radio::RewardVideoUI() {
+    RadioUI->GetRewardWithoutVideo();
+}
+
+void Radio::IconEnable() {
+    if (SuperGameMaster::admobMgr->Show_OK_RewardVideo()) Icon->SetActive(true);
 }
 
 void ObjectMaster_MainIn::Describe(Description<ObjectMaster_MainIn>& d) {

@@ -4,6 +4,8 @@
 #include "scenes/masters/ObjectMaster.h"
 
 class AnmAnimationObj;
+class FrogStatePanel;
+class RadioScrollView;
 class SpriteRenderer;
 
 class BackGround_MainIn : public Component {
@@ -22,8 +24,10 @@ public:
     static void Describe(Description<Frog>& d);
 
     void CreateCheck();
+    void OpenFrogStateUI();
 
 private:
+    Ref<FrogStatePanel> FrogStateUI;
     // The candles are lit and the hat is on its peg only while the frog is home.
     Ref<AnmAnimationObj> CandleObj, CandleObj_2, Bousi;
 };
@@ -33,9 +37,14 @@ public:
     static void Describe(Description<Radio>& d);
 
     void CreateCheck();
+    void OpenRadioUI();
+    void RewardVideoUI();
+    // Only if a video is ready.
+    void IconEnable();
     void IconDisable() { Icon->SetActive(false); }
 
 private:
+    Ref<RadioScrollView> RadioUI;
     // The offer of a reward.
     Ref<SceneObject> Icon;
 };

@@ -4,18 +4,39 @@
 #include "platform/scene/Description.h"
 #include "scenes/tutorial/TutorialController.h"
 #include "screens/menus/MovePanel.h"
+#include "screens/frog/FrogStatePanel.h"
+#include "screens/packing/BagDeskPanels.h"
+#include "screens/radio/RadioScrollView.h"
 
 using Tutorial::Step;
 
 void UIMaster_MainIn::Describe(Description<UIMaster_MainIn>& d) {
     d.Base<HomeUIMaster>();
+    d.Field("BagDeskUI", &UIMaster_MainIn::BagDeskUI);
+    d.Field("FrogStateUI", &UIMaster_MainIn::FrogStateUI);
+    d.Field("RadioUI", &UIMaster_MainIn::RadioUI);
+    d.Field("RadioCursor", &UIMaster_MainIn::RadioCursor);
     d.Field("BagMarkUI", &UIMaster_MainIn::BagMarkUI);
     d.Field("BagCompleteCursor", &UIMaster_MainIn::BagCompleteCursor);
 }
 
 void UIMaster_MainIn::UI_Start() {
     InitMenus();
+    if (BagDeskUI) BagDeskUI->Init();
+    if (BagDeskUI) BagDeskUI->CheckEmpty();
+    if (SuperGameMaster::tutorial->TutorialComplete() && !(RadioUI && RadioUI->CheckRadioTutorial())) CheckAchive();
     BackFunc();
+}
+
+void UIMaster_MainIn::UI_Update() {
+    if (BagDeskUI && BagDeskUI->IsOpen()) BagDeskUI->PanelUpDate();
+}
+
+void UIMaster_MainIn::CheckAchive() {
+    if (!FrogStateUI) return;
+    if (!SuperGameMaster::GetHome() || !SuperGameMaster::tutorial->TutorialComplete()) return;
+    FrogStateUI->CheckGetAchive();
+    FrogStateUI->GetAchiveDisp();
 }
 
 void UIMaster_MainIn::TutorialUBlock() {
@@ -24,7 +45,8 @@ void UIMaster_MainIn::TutorialUBlock() {
     if (step == Step::e0_MI_OpenBag) LockButtons(true, false);
 }
 
-void UIMaster_MainIn::LockButtons(bool goOut, bool) {
+void UIMaster_MainIn::LockButtons(bool goOut, bool packing) {
     LockMenuAndCounter();
     MoveUI->BtnDisabled(true, goOut, true);
+    BagDeskUI->BtnDisabled(packing);
 }

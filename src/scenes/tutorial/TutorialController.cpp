@@ -1,7 +1,12 @@
 #include "scenes/tutorial/TutorialController.h"
 
 #include "data/SuperGameMaster.h"
+#include "data/master/ScriptableDataBase.h"
+#include "scenes/garden/CharaTable.h"
+#include "scenes/garden/GardenObjects.h"
+#include "scenes/garden/ObjectMaster_MainOut.h"
 #include "scenes/masters/GameMaster.h"
+#include "scenes/tutorial/FirstTrip.h"
 #include "scenes/tutorial/TutorialScript.h"
 
 using Tutorial::Step;
@@ -16,6 +21,15 @@ Scenes SceneOf(Step step) {
         case Step::d1_SH_BuyItem:
         case Step::d2_SH_GoHome: return Scenes::Shop;
         default: return Scenes::MainOut;
+    }
+}
+
+std::unique_ptr<TutorialScript> ScriptFor(GameMaster& master) {
+    switch (SuperGameMaster::NowScene) {
+        case Scenes::MainOut: return TutorialScript::ForGarden(master);
+        case Scenes::MainIn: return TutorialScript::ForHouse(master);
+        case Scenes::Shop: return TutorialScript::ForShop(master);
+        default: return nullptr;
     }
 }
 
@@ -34,15 +48,20 @@ void TutorialController::SetUpTutorial() {
 
 void TutorialController::StartTutorial(GameMaster& master) {
     Master = &master;
+    script = TutorialComplete() ? nullptr : ScriptFor(master);
     CallTutorial();
 }
 
 void TutorialController::UpdateTutorial() {
-    if (Master && script && !TutorialComplete()) script->Update(tutorialStep);
+    if (Running()) script->RunFrame(tutorialStep);
 }
 
 void TutorialController::CallTutorial() {
-    if (Master && script && !TutorialComplete()) script->SetUp(tutorialStep);
+    if (Running()) script->Begin(tutorialStep);
+}
+
+bool TutorialController::Running() const {
+    return Master && script && !TutorialComplete();
 }
 
 void TutorialController::StepTutorial(bool save) {
@@ -52,4 +71,20 @@ void TutorialController::StepTutorial(bool save) {
         SuperGameMaster::SaveData();
     }
     CallTutorial();
+}
+
+void TutorialController::FinishTutorial() {
+    constexpr int WelcomeMails = 2;
+
+    tutorialStep = Step::Complete;
+    SuperGameMaster::SetTutorialStep(tutorialStep);
+    for (int row = 0; row < WelcomeMails; ++row) {
+        MailEventFormat mail = SuperGameMaster::sDataBase->get_MailEvtDB(row);
+        SuperGameMaster::CreateMailEvt(mail);
+    }
+    auto& garden = Master->ObjectMaster->Object().Get<ObjectMaster_MainOut>();
+    garden.Post->DispNew(true);
+    garden.Table->CheckFriendCreate();
+    FirstTrip::StartClock();
+    SuperGameMaster::SaveData();
 }

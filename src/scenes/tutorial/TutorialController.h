@@ -39,7 +39,9 @@ public:
     Tutorial::Step tutorialStep = Tutorial::Step::NONE;
 
 private:
-    // Both are empty outside the tutorial's scenes and once it is complete.
+    bool Running() const;
+
+    // The script is good for as long as its scene's master lives.
     Ref<GameMaster> Master;
     std::unique_ptr<TutorialScript> script;
 };

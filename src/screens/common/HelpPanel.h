@@ -19,6 +19,7 @@ public:
 
     // An empty text shows nothing, but still waits for the tap.
     void OpenPanel(const std::string& text);
+    bool IsBlank() const { return !HelpWindow->ActiveSelf(); }
     void ClosePanel();
     void ResetOnClick_Screen();
 
