@@ -1,4 +1,5 @@
 #include "app/Components.h"
+#include "scenes/shop/ShopScene.h"
 #include "scenes/home/HouseObjects.h"
 #include "scenes/home/UIMaster_MainIn.h"
 #include "scenes/home/GameMaster_MainIn.h"
@@ -52,4 +53,7 @@ void RegisterSceneComponents() {
     RegisterComponent<Frog>("Frog");
     RegisterComponent<Radio>("Radio");
     RegisterComponent<ObjectMaster_MainIn>("ObjectMaster_MainIn");
+    RegisterComponent<GameMaster_Shop>("GameMaster_Shop");
+    RegisterComponent<UIMaster_Shop>("UIMaster_Shop");
+    RegisterComponent<ObjectMaster_Shop>("ObjectMaster_Shop");
 }

@@ -1,4 +1,14 @@
 #include "app/Components.h"
+#include "screens/frog/AchieveScrollView.h"
+#include "screens/frog/FrogStatePanel.h"
+#include "screens/frog/FrogNamePanel.h"
+#include "screens/shop/InfoPanel.h"
+#include "screens/shop/DisplayItemButton.h"
+#include "screens/shop/DisplayPanel.h"
+#include "screens/items/ItemButton.h"
+#include "screens/items/ItemScrollView.h"
+#include "screens/packing/BagPanel.h"
+#include "screens/packing/BagDeskPanels.h"
 #include "screens/menus/MovePanel.h"
 #include "platform/scene/Description.h"
 #include "screens/common/ConfilmPanel.h"
@@ -23,4 +33,16 @@ void RegisterScreenComponents() {
     RegisterComponent<ButtonOpenContentsPanel>("ButtonOpenContentsPanel");
     RegisterComponent<WarningPanel>("WarningPanel");
     RegisterComponent<MovePanel>("MovePanel");
+    RegisterComponent<BagDeskPanels>("BagDeskPanels");
+    RegisterComponent<BagPanel>("BagPanel");
+    RegisterComponent<BagPanelButton>("BagPanelButton");
+    RegisterComponent<ItemScrollView>("ItemScrollView");
+    RegisterComponent<ItemButton>("ItemButton");
+    RegisterComponent<DisplayPanel>("DisplayPanel");
+    RegisterComponent<DisplayItemButton>("DisplayItemButton");
+    RegisterComponent<InfoPanel>("InfoPanel");
+    RegisterComponent<FrogNamePanel>("FrogNamePanel");
+    RegisterComponent<FrogStatePanel>("FrogStatePanel");
+    RegisterComponent<AchieveScrollView>("AchieveScrollView");
+    RegisterComponent<AchieveButton>("AchieveButton");
 }

@@ -88,6 +88,9 @@ NAMED_ENUM(TextDB,
     Help_Button_2, Help_Text_2_1, Help_Text_2_2, Help_Button_3, Help_Text_3_1, Help_Text_3_2, Help_Text_3_3,
     Help_Button_4, Help_Text_4_1, Help_Text_4_2, Help_Button_5, Help_Text_5_1, Help_Text_5_2, Help_Text_5_3,
     Help_Text_5_4, Help_Button_6, Help_Text_6_1, Help_Text_6_2,
+    InfoPanel_Welcome = 6000,
+    ItemScrollView_Empty_LunchBox = 6003, ItemScrollView_Empty_Amulet, ItemScrollView_Empty_Tool,
+    ItemScrollView_Empty_Specialty,
     IAPPanel_IAP_Deferred_CloverPurchase = 6014,
     Save_WriteFailed = 7000, Save_Unreadable, Save_OldSaveSetAside);
 

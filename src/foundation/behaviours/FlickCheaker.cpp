@@ -55,6 +55,14 @@ void FlickCheaker::stopFlick(bool stop) {
     reFlickUp = true;
 }
 
+Action FlickCheaker::StopUntil(Action then) {
+    stopFlick(true);
+    return [this, then = std::move(then)] {
+        stopFlick(false);
+        if (then) then();
+    };
+}
+
 Vec2 FlickCheaker::nowFlickVector() const {
     return Input::PointerHeld() && !stopFlickCheck ? Input::PointerPosition() - startPos : Vec2();
 }

@@ -14,6 +14,8 @@ public:
     void CancelFlick() { reFlickUp = true; }
     bool Get_CancelFlick() const { return reFlickUp; }
     void stopFlick(bool stop);
+    // For a message: stops the flicks, and returns an action that restarts them and then runs `then`.
+    [[nodiscard]] Action StopUntil(Action then = {});
 
     Vec2 nowFlickVector() const;
     Vec2 resultFlickVector() const { return resultVector; }

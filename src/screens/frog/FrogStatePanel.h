@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/scene/Template.h"
 #include "screens/common/ScreenPanel.h"
 
 class InputField;
@@ -30,6 +31,8 @@ public:
 private:
     Ref<InputField> InputUI;
     Ref<Label> AchieveUI;
+    // Contents for the dialog.
+    Template announcement;
     int achieveId = 0;
     std::string beforeName;
     // Reached, and still to be announced.

@@ -42,9 +42,6 @@ public:
     void MaskItemType(Item::Type type, bool fixFlag);
 
 private:
-    void OnEnable() override;
-    Routine TrimScrollRectPosition(Ref<ScrollView> view);
-
     std::vector<int> PlacedItems() const;
     void ListItem(const ItemDataFormat& item, int timesPlaced);
     ItemButton& AddEntry(const ItemDataFormat& item);

@@ -56,11 +56,12 @@ public:
 private:
     void ShowSlot(int index);
     void SetStandby(bool standby);
-    bool TutorialPointsAtComplete() const;
 
     std::vector<Ref<BagPanelButton>> BagButton;
     Sprite DefaultSplite;
     bool DeskPanel = false;
+    // The bag's only. The tutorial shows it once the right things are packed.
+    Ref<SceneObject> BagCompleteCursor;
 };
 
 class BagPanelButton : public Component {

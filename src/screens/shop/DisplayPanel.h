@@ -2,7 +2,6 @@
 // stand ready on either side, so that a drag shows them.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/graphics/Sprite.h"
@@ -53,10 +52,9 @@ private:
 
     void Offer(const ItemDataFormat& item);
     void MarkSoldOut();
+    Action GrantExtra(const ItemDataFormat& item);
     void AnnounceTicket();
     void ExplainTools();
-    // Stops the flicks for a message. The result restarts them, and then runs the action.
-    Action HoldFlicks(Action then = {});
 
     Template btnPref, AddConfirm_pref;
     Ref<BtnHoldChecker> PrevBtn, NextBtn;

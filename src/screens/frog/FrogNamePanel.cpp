@@ -1,0 +1,53 @@
+#include "screens/frog/FrogNamePanel.h"
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Text.h"
+#include "platform/core/Utf8.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Description.h"
+#include "platform/ui/InputField.h"
+#include "scenes/audio/Sound.h"
+#include "scenes/tutorial/TutorialController.h"
+#include "screens/common/ConfilmPanel.h"
+
+void CutToFrogName(InputField& input) {
+    constexpr int Longest = 5;
+
+    input.text = Utf8::Encode(Utf8::Decode(input.text).substr(0, Longest));
+}
+
+void FrogNamePanel::Describe(Description<FrogNamePanel>& d) {
+    d.Field("InputUI", &FrogNamePanel::InputUI);
+    d.Operation("PushEnter", &FrogNamePanel::PushEnter);
+    d.Operation("OutOfFocus", &FrogNamePanel::OutOfFocus);
+}
+
+void FrogNamePanel::OpenNamePanel() {
+    SetActive(true);
+    InputUI->text = SuperGameMaster::GetFrogName();
+    InputUI->Focus();
+    PlaySound("SE_Popup");
+}
+
+void FrogNamePanel::OnUpdate() {
+    if (Input::KeyPressed(Key::Back) && !Dialog().IsOpen()) PushEnter();
+}
+
+void FrogNamePanel::PushEnter() {
+    InputUI->EndEdit();
+    if (!InputUI->text.empty()) return CloseNamePanel();
+    Dialog().Tell(Text(Lang::TextDB::FrogNamePanel_PushEnter_NoName), [this] {
+        InputUI->Focus();
+        UI().BackFunc_Stop(true);
+    });
+}
+
+void FrogNamePanel::CloseNamePanel() {
+    SetActive(false);
+    SuperGameMaster::saveData->frogName = InputUI->text;
+    SuperGameMaster::tutorial->StepTutorial(true);
+}
+
+void FrogNamePanel::OutOfFocus() {
+    CutToFrogName(*InputUI);
+}

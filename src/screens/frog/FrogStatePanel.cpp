@@ -1,0 +1,126 @@
+#include "screens/frog/FrogStatePanel.h"
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "data/master/ScriptableDataBase.h"
+#include "data/master/Text.h"
+#include "platform/scene/Description.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "scenes/audio/Sound.h"
+#include "screens/common/ConfilmPanel.h"
+#include "screens/common/HelpPanel.h"
+#include "screens/common/LangImageModule.h"
+#include "screens/frog/FrogNamePanel.h"
+
+namespace {
+
+using Game = SuperGameMaster;
+
+constexpr int FirstAchievement = 0;
+
+bool Holds(int counter, Flag::Sign sign, int value) {
+    switch (sign) {
+        case Flag::Sign::LESS: return counter <= value;
+        case Flag::Sign::EQUAL: return counter == value;
+        case Flag::Sign::MORE: return counter >= value;
+        case Flag::Sign::WHETHER: return counter > 0;
+    }
+    return false;
+}
+
+bool Reached(const AchieveDataFormat& row) {
+    const int package =
+        row.id >= Define::Package_SepID ? row.id / Define::Package_SepID * Define::Package_SepID : -1;
+    for (std::size_t i = 0; i < row.flagType.size(); ++i) {
+        const int value = row.flagValue.at(i);
+        if (!Holds(Game::get_Flag(row.flagType[i], package, value), row.flagSign.at(i), value)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FrogStatePanel::Describe(Description<FrogStatePanel>& d) {
+    d.Field("InputUI", &FrogStatePanel::InputUI);
+    d.Field("AchieveUI", &FrogStatePanel::AchieveUI);
+    d.Field("announcement", &FrogStatePanel::announcement);
+    d.Operation("ClosePanel", &FrogStatePanel::ClosePanel);
+    d.Operation("OutOfFocus", &FrogStatePanel::OutOfFocus);
+}
+
+void FrogStatePanel::OpenPanel() {
+    LangImageModule::SetSpritesIn(Object());
+    SetActive(true);
+    UI().Veil();
+    GetData();
+    PlaySound("SE_Frog");
+    BackFunc();
+}
+
+void FrogStatePanel::ClosePanel(bool save) {
+    InputUI->EndEdit();
+    if (InputUI->text.empty()) InputUI->text = beforeName;
+    UI().Unveil();
+    SetActive(false);
+    if (save) SaveData();
+    PlaySound(save ? "SE_Enter" : "SE_Cancel");
+    UI().BackFunc();
+}
+
+// While the name is being typed, the back key only ends the typing.
+void FrogStatePanel::BackFunc() {
+    UI().BackFunc_Replace([this] {
+        if (!InputUI->Focused()) ClosePanel(false);
+    });
+}
+
+void FrogStatePanel::GetData() {
+    InputUI->text = beforeName = Game::GetFrogName();
+    SetAchiData(Game::GetAchieveId());
+}
+
+void FrogStatePanel::SaveData() {
+    Game::SetFrogState(InputUI->text, achieveId);
+    UI().OnSave();
+}
+
+void FrogStatePanel::SetAchiData(int achiId) {
+    achieveId = achiId;
+    const AchieveDataFormat* row = Game::sDataBase->AchieveDB.Find(achiId);
+    AchieveUI->text = row ? row->name : "";
+}
+
+void FrogStatePanel::OutOfFocus() {
+    CutToFrogName(*InputUI);
+}
+
+void FrogStatePanel::CheckGetAchive() {
+    getAchiIdList.clear();
+    for (const AchieveDataFormat& row : Game::sDataBase->AchieveDB.data) {
+        if (Game::CheckAchieveFlag(row.id)) continue;
+        // One without conditions is announced on its own; the rest wait for the next check.
+        if (row.flagType.at(0) == Flag::Type::DEFAULT) {
+            Game::Set_GetAchieve(row.id);
+            getAchiIdList.push_back(row.id);
+            return;
+        }
+        if (Reached(row)) getAchiIdList.push_back(row.id);
+    }
+}
+
+void FrogStatePanel::GetAchiveDisp() {
+    if (getAchiIdList.empty()) return;
+    const int id = getAchiIdList.front();
+    const AchieveDataFormat* row = Game::sDataBase->AchieveDB.Find(id);
+    if (!row) return;
+
+    Dialog().Present(announcement, Text(Lang::TextDB::FrogStatePanel_GetAchiveDisp_GetAchive__1, row->name), [this, id] {
+        if (id != FirstAchievement) return GetAchiveDisp();
+        Help().Explain(Text(Lang::TextDB::FrogStatePanel_GetAchiveDisp_FirstAchiveHelp__1, Game::GetFrogName()),
+                       [this] { GetAchiveDisp(); });
+    });
+    Game::Set_GetAchieve(id);
+    getAchiIdList.pop_front();
+    UI().OnSave();
+}
