@@ -3,8 +3,8 @@
 #include "data/SuperGameMaster.h"
 #include "platform/scene/Description.h"
 #include "scenes/tutorial/TutorialController.h"
-#include "screens/menus/MovePanel.h"
 #include "screens/frog/FrogStatePanel.h"
+#include "screens/menus/MovePanel.h"
 #include "screens/packing/BagDeskPanels.h"
 #include "screens/radio/RadioScrollView.h"
 
@@ -22,18 +22,18 @@ void UIMaster_MainIn::Describe(Description<UIMaster_MainIn>& d) {
 
 void UIMaster_MainIn::UI_Start() {
     InitMenus();
-    if (BagDeskUI) BagDeskUI->Init();
-    if (BagDeskUI) BagDeskUI->CheckEmpty();
-    if (SuperGameMaster::tutorial->TutorialComplete() && !(RadioUI && RadioUI->CheckRadioTutorial())) CheckAchive();
+    BagDeskUI->Init();
+    BagDeskUI->CheckEmpty();
+    if (SuperGameMaster::tutorial->TutorialComplete() && !(RadioUI && RadioUI->CheckRadioTutorial()))
+        CheckAchive();
     BackFunc();
 }
 
 void UIMaster_MainIn::UI_Update() {
-    if (BagDeskUI && BagDeskUI->IsOpen()) BagDeskUI->PanelUpDate();
+    if (BagDeskUI->IsOpen()) BagDeskUI->PanelUpDate();
 }
 
 void UIMaster_MainIn::CheckAchive() {
-    if (!FrogStateUI) return;
     if (!SuperGameMaster::GetHome() || !SuperGameMaster::tutorial->TutorialComplete()) return;
     FrogStateUI->CheckGetAchive();
     FrogStateUI->GetAchiveDisp();

@@ -46,7 +46,8 @@ void BagPanel::Enable() {
     if (DeskPanel || Game::GetHome()) LangImageModule::SetSpritesIn(Object());
     // The virtual lists are the packing as the player left it, before the frog filled the bag from the desk.
     tmpBagList = DeskPanel ? Game::GetDeskList_virtual() : Game::GetBagList_virtual();
-    if (tmpBagList.size() != BagButton.size()) tmpBagList = DeskPanel ? Game::GetDeskList() : Game::GetBagList();
+    if (tmpBagList.size() != BagButton.size())
+        tmpBagList = DeskPanel ? Game::GetDeskList() : Game::GetBagList();
     SetPanelButton();
     if (DeskPanel)
         ResetBtnEnableCheck();
@@ -81,7 +82,8 @@ void BagPanel::ShowSlot(int index) {
 void BagPanel::OpenBagScrollView(Item::Type itemType, int btnId) {
     if (ItemView->IsOpen()) {
         Journal::Warning(
-            "[BagPanel] ２回以上アイテムリストを同時に開こうとしたため、キャンセルされました： type = {} / id = {}",
+            "[BagPanel] ２回以上アイテムリストを同時に開こうとしたため、キャンセルされました： type = {} / "
+            "id = {}",
             itemType, btnId);
         return;
     }
@@ -113,7 +115,7 @@ void BagPanel::PushComplete() {
     if (Game::tutorial->ClockOk()) {
         if (lunchPacked) return SetStandby(true);
         Dialog().Tell(Text(Lang::TextDB::BagPanel_PushComplete_NoLunchBox), Packing().Flicks().StopUntil());
-    } else if (lunchPacked && BagCompleteCursor->ActiveSelf()) {
+    } else if (lunchPacked && BagCompleteCursor->Live()) {
         Packing().ClosePanels(false);
         SetStandby(true);
     } else {

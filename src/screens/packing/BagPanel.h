@@ -60,8 +60,8 @@ private:
     std::vector<Ref<BagPanelButton>> BagButton;
     Sprite DefaultSplite;
     bool DeskPanel = false;
-    // The bag's only. The tutorial shows it once the right things are packed.
-    Ref<SceneObject> BagCompleteCursor;
+    // The bag's only. The tutorial enables it once the right things are packed.
+    Ref<Image> BagCompleteCursor;
 };
 
 class BagPanelButton : public Component {
