@@ -97,7 +97,8 @@ void ItemScrollView::OpenScrollView() {
 void ItemScrollView::CloseScrollView(int selectItemId) {
     if (!IsOpen()) {
         Journal::Warning(
-            "[BagPanel] 既に閉じられているアイテムリストを閉じようとしたため、キャンセルされました： selectItemId = {}",
+            "[BagPanel] 既に閉じられているアイテムリストを閉じようとしたため、キャンセルされました： "
+            "selectItemId = {}",
             selectItemId);
         return;
     }
@@ -214,7 +215,7 @@ void ItemScrollView::ShowTabs(bool fixFlag) {
         const bool offered = chosen || !fixFlag;
         tab.interactable = !chosen && !fixFlag;
         tab.SetEnabled(offered);
-        tab.Object().Get<Image>().color = Color::Grey(offered ? 1 : 0.5f);
+        tab.Object().Get<Image>().color = Color::White().WithAlpha(offered ? 1 : 0.5f);
     }
 }
 
