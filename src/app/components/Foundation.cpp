@@ -7,6 +7,11 @@
 #include "foundation/behaviours/NumObjCreater.h"
 #include "foundation/behaviours/SimpleFade.h"
 #include "foundation/behaviours/TouchListener.h"
+#include "foundation/input/GameInput.h"
+#include "foundation/list/ScrollController2.h"
+#include "foundation/scene/RxEventTrigger.h"
+#include "foundation/transition/SceneLoader.h"
+#include "foundation/ui/SafeAreaResize.h"
 #include "platform/scene/Description.h"
 
 void RegisterFoundationComponents() {
@@ -19,4 +24,13 @@ void RegisterFoundationComponents() {
     RegisterComponent<DropDownList>("DropDownList");
     RegisterComponent<NumObjCreater>("NumObjCreater");
     RegisterComponent<DropDownListButton>("DropDownListButton");
+
+    using namespace LocalApplication;
+    RegisterComponent<GameInput>("GameInput");
+    RegisterComponent<RxEventTrigger>("RxEventTrigger");
+    RegisterComponent<SafeAreaResize>("SafeAreaResize");
+    RegisterComponent<SceneLoader>("SceneLoader");
+    RegisterComponent<ScrollbarChecker>("ScrollbarChecker");
+    RegisterComponent<ScrollController2>("ScrollController2");
+    RegisterComponent<Transition>("Transition");
 }

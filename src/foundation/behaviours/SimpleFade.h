@@ -2,11 +2,9 @@
 // loads. The static shortcuts make such an overlay, run it, call back and destroy it.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "foundation/behaviours/ScreenCover.h"
 
-class Image;
-
-class SimpleFade : public Component {
+class SimpleFade : public ScreenCover {
 public:
     static void Fadein(Color color, float seconds, Action onFadeined = {});
     static void Fadeout(Color color, float seconds, Action onFadeouted = {});
@@ -28,24 +26,13 @@ public:
     }
 
     // Each stops a running fade, whose action is then never called.
-    Job StartFadeout(float seconds, Action done = {});
-    Job StartFadein(float seconds, Action done = {});
-    void Set(float progress);
-    void Clear() { Set(0); }
-    void Stop();
-
-    void UpdateTransition(float progress);
-    bool IsRunning() const { return isRunning; }
-    bool IsActive() const;
-
-    Color transitionColor = Color::Black();
+    Job StartFadeout(float seconds, Action done = {}) {
+        return Start(Direction::Out, seconds, std::move(done));
+    }
+    Job StartFadein(float seconds, Action done = {}) {
+        return Start(Direction::In, seconds, std::move(done));
+    }
 
 private:
-    enum class Direction { Out, In };
-
     void OnCreate() override;
-    Routine Fade(Direction direction, float seconds, Action done);
-
-    bool isRunning = false;
-    Ref<Image> transImage;
 };

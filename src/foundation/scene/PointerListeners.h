@@ -33,6 +33,7 @@ inline constexpr auto AddPointerUpListener = AddListenerOf<PointerKind::Up>;
 inline constexpr auto AddBeginDragListener = AddListenerOf<PointerKind::BeginDrag>;
 inline constexpr auto AddEndDragListener = AddListenerOf<PointerKind::EndDrag>;
 inline constexpr auto AddDragListener = AddListenerOf<PointerKind::Drag>;
+inline constexpr auto AddDropListener = AddListenerOf<PointerKind::Drop>;
 inline constexpr auto AddScrollListener = AddListenerOf<PointerKind::Scroll>;
 inline constexpr auto ClearPointerClickListener = ClearListenersOf<PointerKind::Click>;
 inline constexpr auto ClearPointerEnterListener = ClearListenersOf<PointerKind::Enter>;

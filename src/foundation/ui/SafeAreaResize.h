@@ -39,7 +39,6 @@ private:
     Vec2 screenSize{};
     float top = 1;
     Ref<SceneObject> topFrame, bottomFrame, leftFrame, rightFrame;
-    std::vector<Ref<SceneObject>> madeFrames;
 };
 
 }  // namespace LocalApplication

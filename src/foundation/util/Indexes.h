@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <ranges>
+#include <stdexcept>
 #include <string_view>
 
 #include "foundation/util/Numbers.h"
@@ -51,6 +52,12 @@ template <List T>
 std::optional<std::ranges::range_value_t<T>> TryGetValue(const T& a, int index) {
     if (!IsValidIndex(a, index)) return std::nullopt;
     return std::ranges::begin(a)[index];
+}
+
+// Throws std::out_of_range for an index that is not valid.
+auto ElementAt(const List auto& a, int index) {
+    if (auto value = TryGetValue(a, index)) return *std::move(value);
+    throw std::out_of_range("that index is outside the list");
 }
 
 }  // namespace LocalApplication::Util

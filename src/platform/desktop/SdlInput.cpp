@@ -41,6 +41,11 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     using InputFeed::Stroke;
     const SDL_Keycode code = event.keysym.sym;
     const bool letterOrDigit = (code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9);
+    const bool down = event.state == SDL_PRESSED;
+    if (const auto key = PlainKey(code)) InputFeed::SetKeyHeld(*key, down);
+    if (letterOrDigit) InputFeed::SetKeyHeld(static_cast<char>(code), down);
+    if (!down) return;
+
     if (const auto key = event.keysym.mod & KMOD_CTRL ? Shortcut(code) : PlainKey(code))
         InputFeed::PressKey(*key, event.keysym.mod & KMOD_SHIFT,
                             event.repeat ? Stroke::Repeat : Stroke::First);
@@ -59,7 +64,8 @@ void SdlInput::Feed(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: FeedFinger(event.tfinger); break;
-        case SDL_KEYDOWN: FeedKey(event.key); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: FeedKey(event.key); break;
         case SDL_TEXTINPUT: InputFeed::Type(event.text.text); break;
         case SDL_TEXTEDITING: InputFeed::Compose(event.edit.text); break;
         case SDL_TEXTEDITING_EXT:

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/input/InputFeed.h"
@@ -19,6 +20,7 @@ struct Frame {
     std::vector<Key> keys;
     std::string characters;
     std::vector<Keystroke> keystrokes;
+    std::set<KeyCode> releasedKeys;
 };
 
 struct State {
@@ -27,6 +29,7 @@ struct State {
     std::vector<Touch> touches;
     std::optional<int> primaryFinger;
     Vec2 pointer{};
+    std::set<KeyCode> heldKeys;
     std::string composition;
     Frame frame;
 } state;
@@ -123,6 +126,15 @@ void PressCharacter(char character) {
     QueueAtOnce([=] { state.frame.characters += character; });
 }
 
+void SetKeyHeld(KeyCode key, bool held) {
+    QueueAtOnce([=] {
+        if (held)
+            state.heldKeys.insert(key);
+        else if (state.heldKeys.erase(key) > 0)
+            state.frame.releasedKeys.insert(key);
+    });
+}
+
 void Type(std::string text) {
     if (text.empty()) return;
     QueueAtOnce([text = std::move(text)] {
@@ -173,6 +185,14 @@ bool KeyPressed(Key key) {
 
 bool KeyPressed(char character) {
     return state.frame.characters.find(character) != std::string::npos;
+}
+
+bool KeyHeld(KeyCode key) {
+    return state.heldKeys.contains(key);
+}
+
+bool KeyReleased(KeyCode key) {
+    return state.frame.releasedKeys.contains(key);
 }
 
 std::span<const Keystroke> Keystrokes() {

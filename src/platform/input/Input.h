@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <variant>
 
 #include "platform/core/Math.h"
 
@@ -24,6 +25,9 @@ enum class Key {
     Cut,
     Paste,
 };
+
+// One of those, or a letter or digit key in lower case.
+using KeyCode = std::variant<Key, char>;
 
 struct Touch {
     enum class Phase { Began, Moved, Resting, Ended, Cancelled };
@@ -56,6 +60,8 @@ Vec2 Wheel();
 bool KeyPressed(Key key);
 // A letter or digit key, in lower case.
 bool KeyPressed(char character);
+bool KeyHeld(KeyCode key);
+bool KeyReleased(KeyCode key);
 // This frame's typing in order, key repeats included.
 std::span<const Keystroke> Keystrokes();
 // The text that an input method is still composing.

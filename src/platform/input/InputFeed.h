@@ -17,6 +17,8 @@ enum class Stroke { First, Repeat };
 void PressKey(Key key, bool shift = false, Stroke stroke = Stroke::First);
 // The key itself; the text that it types comes through Type.
 void PressCharacter(char character);
+// A press alone does not leave a key held.
+void SetKeyHeld(KeyCode key, bool held);
 void Type(std::string text);
 void Compose(std::string text);
 

@@ -1,24 +1,13 @@
 #include "platform/scene/SceneObject.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/core/TypeName.h"
 #include "platform/scene/Description.h"
 #include "platform/scene/World.h"
-
-namespace {
-
-std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    return name ? name.get() : type.name();
-}
-
-}  // namespace
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 

@@ -28,6 +28,10 @@ void World::LoadScene(std::string name) {
     nextScene = std::move(name);
 }
 
+void World::AddScene(const std::string& name) {
+    Unpack(*layouts->Scene(name).CopyTree(), *root);
+}
+
 SceneObject& World::Build(const std::string& yaml, SceneObject* parent) {
     return Unpack(*layouts->Build(Yaml::Parse(yaml, "layout text")), parent ? *parent : *root);
 }

@@ -20,6 +20,8 @@ public:
 
     // content/layouts/scenes/<name>.yaml replaces the running scene at the start of the next frame.
     void LoadScene(std::string name);
+    // Puts its objects beside those of the running scene, at once.
+    void AddScene(const std::string& name);
     const std::string& SceneName() const { return sceneName; }
     bool SceneLoadPending() const { return nextScene.has_value(); }
     // With the names of the old and the new scene, after the new one's objects were created.

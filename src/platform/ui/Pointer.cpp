@@ -70,7 +70,8 @@ public:
                 return Follow(*touch);
         }
 
-        if (const auto touch = std::ranges::find(touches, Touch::Phase::Began, &Touch::phase); touch != touches.end())
+        if (const auto touch = std::ranges::find(touches, Touch::Phase::Began, &Touch::phase);
+            touch != touches.end())
             return Begin(*touch);
         const Vec2 position = Input::PointerPosition();
         if (position != hoverPosition) Hover(position);
@@ -116,7 +117,8 @@ private:
         Targets& targets = press->targets;
         press->dragging = true;
         targets.click = nullptr;
-        if (targets.press != targets.drag) Send(std::exchange(targets.press, nullptr), PointerKind::Up, press->event);
+        if (targets.press != targets.drag)
+            Send(std::exchange(targets.press, nullptr), PointerKind::Up, press->event);
         Send(targets.drag, PointerKind::BeginDrag, press->event);
     }
 
@@ -125,6 +127,7 @@ private:
         const bool clicked = NearestThatWants(hit, PointerKind::Click) == targets.click;
         Send(targets.press, PointerKind::Up, event);
         if (clicked) Send(targets.click, PointerKind::Click, event);
+        if (dragging) Send(NearestThatWants(hit, PointerKind::Drop), PointerKind::Drop, event);
         if (dragging) Send(targets.drag, PointerKind::EndDrag, event);
     }
 
@@ -179,6 +182,7 @@ void PointerHandler::Receive(const PointerEvent& event) {
         case PointerKind::Drag: return OnDrag(event);
         case PointerKind::EndDrag: return OnEndDrag(event);
         case PointerKind::Scroll: return OnScroll(event);
+        case PointerKind::Drop: return OnDrop(event);
     }
 }
 
@@ -221,10 +225,12 @@ std::optional<Vec2> Pointer::Reach(const SceneObject& object) {
         return hit && hit->IsWithin(object);
     };
 
-    // A group that has faded out still takes taps, so this goes by the clipped rectangle and not by what is seen.
+    // A group that has faded out still takes taps, so this goes by the clipped rectangle and not by what is
+    // seen.
     const Rect screen{{}, Vec2(Screen::Get().Dimensions())};
-    const Rect area =
-        Interface::ScreenRect(object).Intersection(BrushOf(object).clip.value_or(screen)).Intersection(screen);
+    const Rect area = Interface::ScreenRect(object)
+                          .Intersection(BrushOf(object).clip.value_or(screen))
+                          .Intersection(screen);
     if (!object.Active() || area.Empty()) return std::nullopt;
     constexpr std::array Shares{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
     for (const float y : Shares)

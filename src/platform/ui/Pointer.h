@@ -7,7 +7,7 @@
 
 #include "platform/scene/Component.h"
 
-NAMED_ENUM(PointerKind, Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll);
+NAMED_ENUM(PointerKind, Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll, Drop);
 
 constexpr bool IsPress(PointerKind kind) {
     return kind == PointerKind::Down || kind == PointerKind::Up || kind == PointerKind::Click;
@@ -52,6 +52,8 @@ protected:
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
     virtual void OnScroll(const PointerEvent&) {}
+    // A drag ended on this object.
+    virtual void OnDrop(const PointerEvent&) {}
 };
 
 namespace Pointer {

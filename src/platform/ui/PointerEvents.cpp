@@ -10,7 +10,8 @@ namespace {
 // In the order of PointerKind.
 constexpr std::array Entries{&PointerEvents::onEnter, &PointerEvents::onExit,    &PointerEvents::onDown,
                              &PointerEvents::onUp,    &PointerEvents::onClick,   &PointerEvents::onBeginDrag,
-                             &PointerEvents::onDrag,  &PointerEvents::onEndDrag, &PointerEvents::onScroll};
+                             &PointerEvents::onDrag,  &PointerEvents::onEndDrag, &PointerEvents::onScroll,
+                             &PointerEvents::onDrop};
 
 }  // namespace
 
@@ -29,5 +30,6 @@ void PointerEvents::ClearAll() {
 
 bool PointerEvents::Wants(PointerKind kind) const {
     const auto unused = [this](auto entry) { return (this->*entry).Empty(); };
-    return !unused(Entries[static_cast<int>(kind)]) || (IsPress(kind) && std::ranges::all_of(Entries, unused));
+    return !unused(Entries[static_cast<int>(kind)]) ||
+           (IsPress(kind) && std::ranges::all_of(Entries, unused));
 }

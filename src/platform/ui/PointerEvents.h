@@ -19,5 +19,5 @@ public:
     bool Wants(PointerKind kind) const override;
     void Receive(const PointerEvent& event) override { On(event.kind)(event); }
 
-    Entry onEnter, onExit, onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag, onScroll;
+    Entry onEnter, onExit, onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag, onScroll, onDrop;
 };

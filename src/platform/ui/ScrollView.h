@@ -57,6 +57,9 @@ protected:
     void OnEndDrag(const PointerEvent& event) override;
     void OnScroll(const PointerEvent& event) override;
 
+    // The nearest anchored position that the content may rest at.
+    float Confined(Axis axis, float offset) const;
+
 private:
     // The anchored positions of the content that leave no gap in the view.
     struct Range {
@@ -67,7 +70,6 @@ private:
     ScrollBar* Bar(Axis axis) const { return axis == AxisX ? horizontalBar : verticalBar; }
     Vec2& Offset() const { return content->Ui().anchoredPosition; }
     Range Limits(Axis axis) const;
-    float Confined(Axis axis, float offset) const;
     void MoveTo(Axis axis, float normalized);
     void Coast(Axis axis, float seconds);
     void SpringBack(Axis axis, float edge, float seconds);
