@@ -25,6 +25,12 @@ void GivePictures(int count) {
     }
 }
 
+void GiveMail(int id) {
+    auto mail = SuperGameMaster::sDataBase->get_MailEvtDB_forId(id);
+    if (!mail) throw std::invalid_argument("the mail table has no such row");
+    SuperGameMaster::CreateMailEvt(*mail);
+}
+
 }  // namespace
 
 void Give(Words& words) {
@@ -32,7 +38,8 @@ void Give(Words& words) {
                                                             {"tickets", SuperGameMaster::GetTicket},
                                                             {"coupons", SuperGameMaster::GetCoupon},
                                                             {"requests", SuperGameMaster::GetRequestCount},
-                                                            {"pictures", GivePictures}};
+                                                            {"mail", GiveMail},
+{"pictures", GivePictures}};
     const std::string what = words.Next();
     const int number = words.Whole();
     if (what == "item")

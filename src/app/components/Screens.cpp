@@ -9,6 +9,14 @@
 #include "screens/items/ItemScrollView.h"
 #include "screens/packing/BagPanel.h"
 #include "screens/packing/BagDeskPanels.h"
+#include "screens/radio/RadioRequestButton.h"
+#include "screens/radio/RadioScrollView.h"
+#include "screens/mail/MailWindow.h"
+#include "screens/mail/MailButton.h"
+#include "screens/mail/MailScrollView.h"
+#include "screens/results/PictureResultPanel.h"
+#include "screens/results/TravelResultPanel.h"
+#include "screens/results/ResultPanel.h"
 #include "screens/menus/MovePanel.h"
 #include "platform/scene/Description.h"
 #include "screens/common/ConfilmPanel.h"
@@ -45,4 +53,12 @@ void RegisterScreenComponents() {
     RegisterComponent<FrogStatePanel>("FrogStatePanel");
     RegisterComponent<AchieveScrollView>("AchieveScrollView");
     RegisterComponent<AchieveButton>("AchieveButton");
+    RegisterComponent<ResultPanel>("ResultPanel");
+    RegisterComponent<TravelResultPanel>("TravelResultPanel");
+    RegisterComponent<PictureResultPanel>("PictureResultPanel");
+    RegisterComponent<MailScrollView>("MailScrollView");
+    RegisterComponent<MailButton>("MailButton");
+    RegisterComponent<MailWindow>("MailWindow");
+    RegisterComponent<RadioScrollView>("RadioScrollView");
+    RegisterComponent<RadioRequestButton>("RadioRequestButton");
 }

@@ -92,6 +92,9 @@ NAMED_ENUM(TextDB,
     ItemScrollView_Empty_LunchBox = 6003, ItemScrollView_Empty_Amulet, ItemScrollView_Empty_Tool,
     ItemScrollView_Empty_Specialty,
     IAPPanel_IAP_Deferred_CloverPurchase = 6014,
+    MailScrollView_NoMail = 6001, MailScrollView_Leaflet_Ask__1 = 6007, RadioScrollView_CheckRadioTutorial_Tickets,
+    MailScrollView_Leaflet_Tickets = 6010, MailScrollView_Leaflet_Coupons,
+    PictureResultPanel_PushSave_Failed = 6100, MailScrollView_Someone,
     Save_WriteFailed = 7000, Save_Unreadable, Save_OldSaveSetAside);
 
 // Pictures that carry words, each named after its member.

@@ -53,15 +53,15 @@ void UIMaster_MainOut::UI_Start() {
     InitMenus();
     if (IAPListener && Http::Get().Reachable()) StartListeners();
     if (!SuperGameMaster::timeError) {
-        if (ResultUI) ResultUI->CheckTravelEvent();
+        ResultUI->CheckTravelEvent();
     } else if (JustLoaded() && SuperGameMaster::tutorial->TutorialComplete()) {
         openWarningWindow(SuperGameMaster::timeErrorString);
     }
-    if (MailUI) MailUI->CheckNewMail();
+    MailUI->CheckNewMail();
 }
 
 void UIMaster_MainOut::UI_Update() {
-    if (ResultUI && ResultUI->IsOpen()) ResultUI->PanelUpDate();
+    if (ResultUI->IsOpen()) ResultUI->PanelUpDate();
     if (SceneMaster().sceneTransition) StopListeners();
 }
 

@@ -24,8 +24,7 @@ void UIMaster_MainIn::UI_Start() {
     InitMenus();
     BagDeskUI->Init();
     BagDeskUI->CheckEmpty();
-    if (SuperGameMaster::tutorial->TutorialComplete() && !(RadioUI && RadioUI->CheckRadioTutorial()))
-        CheckAchive();
+    if (SuperGameMaster::tutorial->TutorialComplete() && !RadioUI->CheckRadioTutorial()) CheckAchive();
     BackFunc();
 }
 

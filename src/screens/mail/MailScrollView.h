@@ -38,7 +38,7 @@ public:
     // Grants the mail at that place, unless it has been opened before.
     static void GetItem(int index);
     // Out of the record; its entry stays.
-    void RemoveMail(int mailId);
+    static void RemoveMail(int mailId);
 
     // The list rests while the mail window is open.
     void OpenMailEvt(int mailId);
@@ -69,10 +69,11 @@ private:
     void FillEntry(MailButton& entry, const MailEventFormat& mail) const;
     void ShowReward(MailButton& entry, const MailEventFormat& mail) const;
 
-    void ShowInterStitial(int mailId, int mailIndex);
+    void ShowInterStitial(const MailEventFormat& leaflet);
     void AcceptLeaflet(int mailId);
     void OfferPromotion(const MailEventFormat& mail);
     void Discard(int mailId);
+    void ShowNotice(bool show);
 
     // Hidden while the mailbox is open.
     Ref<SceneObject> _CloverPanel, _SubMenuPanel, _MovePanel;

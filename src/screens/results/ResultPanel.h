@@ -16,7 +16,7 @@ class FlickCheaker;
 class Image;
 class Label;
 class MailScrollView;
-struct CharacterDataFormat;
+class PartPanel;
 struct EventTimerFormat;
 
 class ResultPanel : public ScreenPanel {
@@ -42,7 +42,7 @@ public:
     // Each takes the id of the page's event. The result closes with its last page.
     void DeleteTravelResultPanel(int _evtId);
     void DeletePictureResultPanel(int _evtId);
-    // Forgets a postcard that has arrived.
+    // Forgets a postcard that has arrived, if it is still there.
     static void DeletePictureEvt(int _evtId);
 
     Ref<FlickCheaker> S_FlickChecker;
@@ -70,6 +70,7 @@ private:
     void LoadVisit();
 
     void ResetStrip();
+    void PlaceStrip();
     SceneObject& Strip() const;
     SceneObject& AddPage(const Template& pattern);
     // Returns the page that takes its place, if any.
@@ -96,6 +97,7 @@ private:
     Template TravelResultPref, PictureResultPref;
     std::vector<Sprite> SocialImg;
     Ref<SceneObject> PrevBtn, NextBtn;
+    Ref<PartPanel> pageCounter;
     int nowPage = 0, pageMax = 0;
     // The strip's offset from nowPage.
     float flickMove = 0;

@@ -1,0 +1,258 @@
+// The list and its grants. Leaflets, promotions and the notice are in MailScrollViewOffers.cpp.
+#include "screens/mail/MailScrollView.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "data/master/ScriptableDataBase.h"
+#include "data/master/Text.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Dice.h"
+#include "platform/scene/Description.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "scenes/audio/Sound.h"
+#include "scenes/garden/GardenObjects.h"
+#include "screens/common/ConfilmPanel.h"
+#include "screens/common/Counters.h"
+#include "screens/common/LangImageModule.h"
+#include "screens/mail/MailButton.h"
+#include "screens/mail/MailWindow.h"
+#include "services/RemoteConfigManager.h"
+#include "services/ads/AdMobManager.h"
+#include "services/consent/TrackingConfigView.h"
+
+namespace {
+
+constexpr int NoItem = -1;
+constexpr Color OpenedTint = Color::Grey(0.8f), UnusableTint = Color::Grey(0.5f);
+
+std::vector<MailEventFormat>& Mails() {
+    return SuperGameMaster::saveData->MailList;
+}
+
+template <class Row>
+Sprite PictureOf(const Row* row) {
+    return row ? row->img : Sprite();
+}
+
+// Coupons and the four-leaf clover are shown as rewards instead.
+Sprite ItemPicture(int itemId) {
+    const ScriptableDataBase& tables = *SuperGameMaster::sDataBase;
+    if (itemId < 0 || itemId == Define::FourLeafCloverID) return {};
+    if (itemId % Define::Package_SepID < Define::ItemIDBorder) return PictureOf(tables.ItemDB.Find(itemId));
+    return PictureOf(tables.CollectDB.Find(itemId - Define::ItemIDBorder));
+}
+
+}  // namespace
+
+void MailScrollView::Describe(Description<MailScrollView>& d) {
+    d.Field("_CloverPanel", &MailScrollView::_CloverPanel);
+    d.Field("_SubMenuPanel", &MailScrollView::_SubMenuPanel);
+    d.Field("_MovePanel", &MailScrollView::_MovePanel);
+    d.Field("PostObj", &MailScrollView::PostObj);
+    d.Field("entryPref", &MailScrollView::entryPref);
+    d.Field("list", &MailScrollView::list);
+    d.Field("contentsList", &MailScrollView::contentsList);
+    d.Field("AllAcceptBtn", &MailScrollView::AllAcceptBtn);
+    d.Field("NonMailText", &MailScrollView::NonMailText);
+    d.Field("debugText", &MailScrollView::debugText);
+    d.Field("mailWindow", &MailScrollView::mailWindow);
+    d.Field("blockPanel", &MailScrollView::blockPanel);
+    d.Field("cloverImg", &MailScrollView::cloverImg);
+    d.Field("ticketImg", &MailScrollView::ticketImg);
+    d.Field("fourCloverImg", &MailScrollView::fourCloverImg);
+    d.Field("leafletImg", &MailScrollView::leafletImg);
+    d.Field("couponImg", &MailScrollView::couponImg);
+    d.Field("ticketContents", &MailScrollView::ticketContents);
+    d.Field("couponContents", &MailScrollView::couponContents);
+    d.Field("PromoWindow", &MailScrollView::PromoWindow);
+    d.Field("PromoImage", &MailScrollView::PromoImage);
+    d.Field("AdFlog", &MailScrollView::AdFlog);
+    d.Field("blockPanel2", &MailScrollView::blockPanel2);
+    d.Field("RemoteAdImage", &MailScrollView::RemoteAdImage);
+    d.Operation("Disable", &MailScrollView::Disable);
+    d.Operation("PushAcceptAll", &MailScrollView::PushAcceptAll);
+    d.Operation("NewMailEvent", &MailScrollView::NewMailEvent);
+    d.Operation("ClosePromotionAds", &MailScrollView::ClosePromotionAds);
+    d.Operation("OnClickAdFlog", &MailScrollView::OnClickAdFlog);
+    d.Operation("OnClickAdPanel", &MailScrollView::OnClickAdPanel);
+    d.Operation("OnClickremoteAdBlockPanel", &MailScrollView::OnClickremoteAdBlockPanel);
+}
+
+void MailScrollView::Enable() {
+    LangImageModule::SetSpritesIn(Object());
+    SetActive(true);
+    UI().Veil();
+    CreateButtons();
+    CheckNewMail();
+    ShowGardenControls(false);
+    AdFlog->SetActive(static_cast<bool>(SuperGameMaster::remoteConfig->noticeTexture));
+    debugText->SetActive(!Define::STOP_DEBUGLOG);
+    PlaySound("SE_Popup");
+    BackFunc();
+    CheckNoMail();
+}
+
+void MailScrollView::Disable() {
+    AdFlog->SetActive(false);
+    ShowNotice(false);
+    SetActive(false);
+    UI().Unveil();
+    DeleteMailButtonAll();
+    CheckNewMail();
+    ShowGardenControls(true);
+    _CloverPanel->FindInChildren<CloverPanel>()->Redraw();
+    TrackingConfigView::Disable();
+    PlaySound("SE_Cancel");
+    UI().BackFunc();
+}
+
+void MailScrollView::ShowGardenControls(bool show) {
+    for (const auto& control : {_SubMenuPanel, _CloverPanel, _MovePanel}) control->SetActive(show);
+}
+
+void MailScrollView::CreateButtons() {
+    for (const MailEventFormat& mail : Mails()) {
+        auto& entry = entryPref.Instantiate<MailButton>(contentsList);
+        entry.mailScrollView = this;
+        FillEntry(entry, mail);
+    }
+    list->ScrollToTop();
+}
+
+void MailScrollView::FillEntry(MailButton& entry, const MailEventFormat& mail) const {
+    entry.setId(mail.mailId);
+    entry.CngTitleName(mail.title);
+    entry.CngSenderImage(PictureOf(SuperGameMaster::sDataBase->CharaDB.Find(mail.senderCharaId)));
+    ShowReward(entry, mail);
+    entry.SetMailEvtId(mail.mailEvt);
+    entry.CngItemImage(ItemPicture(mail.itemId));
+    if (mail.opened) entry.Object().Get<Image>().color = OpenedTint;
+}
+
+void MailScrollView::ShowReward(MailButton& entry, const MailEventFormat& mail) const {
+    switch (mail.mailEvt) {
+        case Mail::EvtId::Gift:
+        case Mail::EvtId::Management:
+            if (mail.CloverPoint > 0)
+                entry.SetImageAndNum(mail.CloverPoint, cloverImg);
+            else if (mail.ticket > 0)
+                entry.SetImageAndNum(mail.ticket, ticketImg);
+            else if (mail.itemId == Define::CouponID)
+                entry.SetImageAndNum(mail.itemStock, couponImg);
+            else if (mail.itemId == Define::FourLeafCloverID)
+                entry.SetImageAndNum(mail.itemStock, fourCloverImg);
+            break;
+        case Mail::EvtId::Leaflet: entry.SetImage(leafletImg); break;
+        case Mail::EvtId::Promotion: entry.SetImageAndNum(mail.itemStock, couponImg); break;
+        default: break;
+    }
+}
+
+bool MailScrollView::CheckNewMail() {
+    const bool unopened = !std::ranges::all_of(Mails(), &MailEventFormat::opened);
+    PostObj->DispNew(unopened);
+    AllAcceptBtn->interactable = unopened;
+    AllAcceptBtn->Object().Get<Image>().color = unopened ? Color::White() : UnusableTint;
+    return unopened;
+}
+
+void MailScrollView::CheckNoMail() {
+    NonMailText->text = Text(Lang::TextDB::MailScrollView_NoMail);
+    NonMailText->SetActive(Mails().empty());
+}
+
+void MailScrollView::PushMailEvt(int mailId, Mail::EvtId mailEvtId) {
+    const int index = IndexOf(mailId);
+    if (index < 0) return;
+    switch (mailEvtId) {
+        case Mail::EvtId::Gift:
+        case Mail::EvtId::Management:
+            GetItem(index);
+            Discard(mailId);
+            break;
+        case Mail::EvtId::Leaflet: ShowInterStitial(Mails()[index]); break;
+        case Mail::EvtId::Promotion: OfferPromotion(Mails()[index]); break;
+        default: OpenMailEvt(mailId); break;
+    }
+}
+
+void MailScrollView::PushAcceptAll() {
+    DeleteMailButtonAll();
+    for (; !Mails().empty(); Mails().pop_back()) GetItem(static_cast<int>(Mails().size()) - 1);
+    UI().OnSave();
+    Dialog().Tell("すべてのゆうびんを受け取りました");
+    CheckNewMail();
+}
+
+void MailScrollView::NewMailEvent() {
+    const ScriptableDataBase& tables = *SuperGameMaster::sDataBase;
+    MailEventFormat mail = tables.get_MailEvtDB(Dice::Get().Range(0, tables.count_MailEvtDB()));
+    SuperGameMaster::CreateMailEvt(mail);
+    PostObj->DispNew(true);
+}
+
+int MailScrollView::IndexOf(int mailId) {
+    const auto found = std::ranges::find(Mails(), mailId, &MailEventFormat::mailId);
+    return found == Mails().end() ? -1 : static_cast<int>(found - Mails().begin());
+}
+
+void MailScrollView::GetItem(int index) {
+    MailEventFormat& mail = Mails().at(index);
+    if (std::exchange(mail.opened, true)) return;
+    SuperGameMaster::getCloverPoint(mail.CloverPoint);
+    SuperGameMaster::GetTicket(mail.ticket);
+    if (mail.itemId == Define::CouponID)
+        SuperGameMaster::GetCoupon(mail.itemStock);
+    else if (mail.itemId != NoItem)
+        SuperGameMaster::GetItem(mail.itemId, mail.itemStock);
+}
+
+void MailScrollView::RemoveMail(int mailId) {
+    if (const int index = IndexOf(mailId); index >= 0) Mails().erase(Mails().begin() + index);
+}
+
+void MailScrollView::Discard(int mailId) {
+    RemoveMail(mailId);
+    DeleteMailButton(mailId);
+    CheckNoMail();
+}
+
+void MailScrollView::OpenMailEvt(int mailId) {
+    blockPanel->SetActive(true);
+    list->interactable = false;
+    mailWindow->OpenWindow(mailId);
+}
+
+void MailScrollView::CloseMailEvt() {
+    blockPanel->SetActive(false);
+    list->interactable = true;
+    BackFunc();
+}
+
+void MailScrollView::DeleteMailButton(int mailId) {
+    for (MailButton* entry : contentsList->FindAllInChildren<MailButton>())
+        if (entry->mailId == mailId) return entry->DeleteButton();
+}
+
+void MailScrollView::DeleteMailButtonAll() {
+    contentsList->DestroyChildren();
+}
+
+void MailScrollView::BackFunc() {
+    UI().BackFunc_Replace([this] { Disable(); });
+}
+
+void MailScrollView::OnUpdate() {
+    if (Define::STOP_DEBUGLOG) return;
+    const AdMobManager& ads = *SuperGameMaster::admobMgr;
+    debugText->text = fmt::format("loading {} / ready {} / reload {} ({}) / {:.0f} s / {}", ads.nowLoad_Interstitial,
+                                  ads.Show_OK_Interstitial(), ads.ReloadOK_Interstitial(), ads.reloadCnt_Interstitial,
+                                  Clock::Get().Now().SecondsSince(ads.loadingDate_Interstitial), ads.errMsg_Interstitial);
+}

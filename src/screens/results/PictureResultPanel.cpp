@@ -1,0 +1,83 @@
+#include "screens/results/PictureResultPanel.h"
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "data/master/Text.h"
+#include "foundation/behaviours/FlickCheaker.h"
+#include "pictures/PictureCreator.h"
+#include "platform/scene/Description.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scenes/audio/Sound.h"
+#include "scenes/masters/PlaySceneMaster.h"
+#include "screens/common/ConfilmPanel.h"
+#include "screens/common/LangImageModule.h"
+#include "screens/results/ResultPanel.h"
+#include "services/web/SocialSender.h"
+
+using Lang::TextDB;
+
+void PictureResultPanel::Describe(Description<PictureResultPanel>& d) {
+    d.Field("PictureImage", &PictureResultPanel::PictureImage);
+    d.Field("DateText", &PictureResultPanel::DateText);
+    d.Field("SocialBtn", &PictureResultPanel::SocialBtn);
+    d.Operation("PushClose", &PictureResultPanel::PushClose);
+    d.Operation("PushSave", &PictureResultPanel::PushSave);
+    d.Operation("PushSocial", &PictureResultPanel::PushSocial);
+}
+
+void PictureResultPanel::CreateResult(int _evtId, DateTime _dateTime, const Sprite& _socialImg) {
+    LangImageModule::SetSpritesIn(Object());
+    evtId = _evtId;
+    evtDate = _dateTime;
+    SocialBtn->sprite = _socialImg;
+    PictureImage->sprite = tex = SuperGameMaster::GetTmpPicture(evtId);
+    if (Define::SHOW_PICTURE_DATE) DateText->text = evtDate.Format();
+}
+
+void PictureResultPanel::PushClose() {
+    Controller->CheckExit_PictureResult();
+}
+
+void PictureResultPanel::PushSave() {
+    StopFlicks(true);
+    if (SuperGameMaster::GetPictureListCount(true) < SuperGameMaster::Get_AlbumMax())
+        Keep();
+    else
+        OfferAlbum();
+}
+
+void PictureResultPanel::Keep() {
+    if (!SuperGameMaster::SavePictureList(true, *tex.texture->Pixels(), evtDate)) {
+        Dialog().Tell(Text(TextDB::PictureResultPanel_PushSave_Failed), [this] { StopFlicks(false); });
+        return;
+    }
+    // In the same save, so that leaving the game at the message does not bring the postcard a second time.
+    ResultPanel::DeletePictureEvt(evtId);
+    UI().OnSave();
+    Dialog().Tell(Text(TextDB::PictureResultPanel_PushSave_SaveOK), [this] {
+        StopFlicks(false);
+        Controller->DeletePictureResultPanel(evtId);
+    });
+}
+
+void PictureResultPanel::OfferAlbum() {
+    Dialog().Ask(
+        Text(TextDB::PictureResultPanel_PushSave_FullPicture),
+        [this] {
+            SuperGameMaster::picture->ChangePictureData(evtId, evtDate);
+            UI().Leave(Scenes::Album, "SE_Enter");
+        },
+        [this] { StopFlicks(false); });
+}
+
+void PictureResultPanel::PushSocial() {
+    PlaySound("SE_Enter");
+    UI().SceneMaster().SetReloadTimer(Define::TwitterTime);
+    StartRoutine(
+        Object().Get<SocialSender>().SendSocial(Text(TextDB::SocialHash), "", *tex.texture->Pixels(), &UI()));
+}
+
+void PictureResultPanel::StopFlicks(bool stop) const {
+    Controller->S_FlickChecker->stopFlick(stop);
+}

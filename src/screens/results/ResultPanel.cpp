@@ -1,0 +1,290 @@
+// The chain of results, and what each of them applies. The strip of pages is in ResultPanelStrip.cpp.
+#include "screens/results/ResultPanel.h"
+
+#include <algorithm>
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "data/master/ScriptableDataBase.h"
+#include "data/master/Text.h"
+#include "foundation/behaviours/FlickCheaker.h"
+#include "platform/device/Dice.h"
+#include "platform/scene/Description.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scenes/audio/Sound.h"
+#include "screens/common/ConfilmPanel.h"
+#include "screens/common/Counters.h"
+#include "screens/common/HelpPanel.h"
+#include "screens/mail/MailScrollView.h"
+#include "screens/results/PictureResultPanel.h"
+#include "screens/results/TravelResultPanel.h"
+#include "travel/EventTimerManager.h"
+
+using Lang::TextDB;
+using EventType = TimerEvent::Type;
+
+namespace {
+
+// The value of a visit that says whether the player has been told of it.
+constexpr std::size_t Announced = 5;
+
+std::optional<EventTimerFormat> FirstActive(EventType type) {
+    const int index = EventTimerManager::search_ActEvtIndex_forType(type);
+    if (index < 0) return {};
+    return EventTimerManager::get_ActEvt(index);
+}
+
+void DeleteFirstActive(EventType type) {
+    if (const auto event = FirstActive(type)) EventTimerManager::delete_ActEvt_forId(event->id);
+}
+
+std::string AboutFrog(TextDB text) {
+    return Text(text, SuperGameMaster::GetFrogName());
+}
+
+void RecordTripTime(int seconds) {
+    const int shortest = SuperGameMaster::get_Flag(Flag::Type::TRAVEL_TIMEMIN);
+    if (shortest == 0 || seconds < shortest) SuperGameMaster::set_Flag(Flag::Type::TRAVEL_TIMEMIN, seconds);
+    if (seconds > SuperGameMaster::get_Flag(Flag::Type::TRAVEL_TIMEMAX))
+        SuperGameMaster::set_Flag(Flag::Type::TRAVEL_TIMEMAX, seconds);
+}
+
+void Grant(const TripHaul& haul) {
+    SuperGameMaster::getCloverPoint(haul.clover);
+    SuperGameMaster::GetTicket(haul.tickets);
+    for (const auto [id, count] : haul.finds) SuperGameMaster::GetItem(id, count);
+}
+
+// The mailbox holds one leaflet at most.
+void LeaveLeaflet(const CharacterDataFormat& visitor) {
+    if (Dice::Get().Range(0, 100) >= Define::Leaflet_Per) return;
+    if (std::ranges::count(SuperGameMaster::saveData->MailList, Mail::EvtId::Leaflet, &MailEventFormat::mailEvt))
+        return;
+    MailEventFormat leaflet{.title = Text(TextDB::ResultPanel_LoadMessage_Friend_LeafletTitle__1, visitor.name),
+                            .senderCharaId = visitor.id,
+                            .mailEvt = Mail::EvtId::Leaflet};
+    SuperGameMaster::CreateMailEvt(leaflet);
+}
+
+}  // namespace
+
+void ResultPanel::Describe(Description<ResultPanel>& d) {
+    d.Field("InfoButton", &ResultPanel::InfoButton);
+    d.Field("InfoButtonText", &ResultPanel::InfoButtonText);
+    d.Field("InfoButtonImage", &ResultPanel::InfoButtonImage);
+    d.Field("LabelSprites", &ResultPanel::LabelSprites);
+    d.Field("TravelPanel", &ResultPanel::TravelPanel);
+    d.Field("TravelResultPref", &ResultPanel::TravelResultPref);
+    d.Field("PicturePanel", &ResultPanel::PicturePanel);
+    d.Field("PictureResultPref", &ResultPanel::PictureResultPref);
+    d.Field("SocialImg", &ResultPanel::SocialImg);
+    d.Field("PrevBtn", &ResultPanel::PrevBtn);
+    d.Field("NextBtn", &ResultPanel::NextBtn);
+    d.Field("pageCounter", &ResultPanel::pageCounter);
+    d.Field("S_FlickChecker", &ResultPanel::S_FlickChecker);
+    d.Field("CloverUI", &ResultPanel::CloverUI);
+    d.Field("MailUI", &ResultPanel::MailUI);
+    d.Field("BackBlockUI", &ResultPanel::BackBlockUI);
+    d.Operation("PushInfo", &ResultPanel::PushInfo);
+    d.Operation("PushNext", &ResultPanel::PushNext);
+    d.Operation("PushPrev", &ResultPanel::PushPrev);
+}
+
+void ResultPanel::CheckTravelEvent() {
+    const ResultMode mode = NextResult();
+    if (mode == ResultMode::NONE) return EndChain();
+
+    // A return from a trip also stands for one from drifting.
+    const bool cameHome = mode == ResultMode::BackTravel || mode == ResultMode::Return;
+    if (cameHome) DeleteFirstActive(EventType::Return);
+    OpenView(mode);
+    BackFunc();
+    if (cameHome) SuperGameMaster::SetFrogMotion(-1);
+}
+
+ResultPanel::ResultMode ResultPanel::NextResult() const {
+    if (FirstActive(EventType::BackHome)) return ResultMode::BackTravel;
+    if (FirstActive(EventType::Return)) return ResultMode::Return;
+    if (FirstActive(EventType::Picture)) return ResultMode::Picture;
+    if (FirstActive(EventType::GoTravel)) return ResultMode::GoTravel;
+    if (FirstActive(EventType::Drift)) return ResultMode::Drift;
+    return FriendComeCheck() ? ResultMode::Friend : ResultMode::NONE;
+}
+
+bool ResultPanel::FriendComeCheck() const {
+    const auto visit = FirstActive(EventType::Friend);
+    return MODE != ResultMode::Friend && visit && visit->ValueOr(Announced, 0) == 0 &&
+           SuperGameMaster::sDataBase->CharaDB.Find(visit->evtId);
+}
+
+void ResultPanel::EndChain() {
+    if (MODE != ResultMode::NONE) PlaySound("SE_Enter");
+    if (MODE == ResultMode::Friend) {
+        if (!SuperGameMaster::GetFirstFlag(Tutorial::Flag::FIRST_COME_FRIEND)) {
+            SuperGameMaster::SetFirstFlag(Tutorial::Flag::FIRST_COME_FRIEND);
+            UI().Veil(Color::Clear());
+            Help().Explain(AboutFrog(TextDB::ResultPanel_CheckTravelEvent_FIRST_COME_FRIEND__1),
+                           [this] { UI().Unveil(); });
+        }
+        MailUI->CheckNewMail();
+    }
+    UI().BackFunc();
+}
+
+void ResultPanel::OpenView(ResultMode mode) {
+    MODE = mode;
+    SetActive(true);
+    HidePages();
+    UI().Veil();
+    switch (mode) {
+        case ResultMode::BackTravel: LoadResult(); break;
+        case ResultMode::Picture: LoadPicture(); break;
+        default: LoadMessage(); break;
+    }
+    UI().OnSave();
+    PlaySound("SE_Popup");
+}
+
+void ResultPanel::CloseView() {
+    SetActive(false);
+    InfoButton->SetActive(false);
+    HidePages();
+    UI().Unveil();
+    DeleteImage();
+    CheckTravelEvent();
+}
+
+// The message springs up afresh.
+void ResultPanel::ShowInfo(LabelColor color, const std::string& text) {
+    InfoButton->SetActive(false);
+    InfoButtonImage->sprite = LabelSprites.at(static_cast<std::size_t>(color));
+    InfoButtonText->text = text;
+    InfoButton->SetActive(true);
+}
+
+void ResultPanel::LoadResult() {
+    InfoButtonPage = 0;
+    ShowInfo(LabelColor::Red_Travel,
+             AboutFrog(SuperGameMaster::GetHome() ? TextDB::ResultPanel_LoadResult_BackTravel_inHome
+                                                  : TextDB::ResultPanel_LoadResult_BackTravel_outHome));
+    ResetStrip();
+    for (const EventTimerFormat& trip : EventTimerManager::get_ActEvtList_forType(EventType::BackHome))
+        LoadTrip(trip);
+    S_FlickChecker->stopFlick(true);
+}
+
+void ResultPanel::LoadTrip(const EventTimerFormat& trip) {
+    RecordTripTime(trip.ValueOr(1, 0));
+    const bool reached = trip.ValueOr(0, -1) == 0;
+    if (reached) SuperGameMaster::AddCount_GoalList(trip.evtId);
+
+    // The page comes first, since it tells what is new by the stocks as they were.
+    const TripHaul haul = TripHaul::Of(trip);
+    auto& page = AddPage(TravelResultPref).Get<TravelResultPanel>();
+    page.Controller = this;
+    page.CreateResult(reached, trip.id, haul, trip.evtId);
+    Grant(haul);
+    EventTimerManager::delete_ActEvt_forId(trip.id);
+}
+
+void ResultPanel::LoadPicture() {
+    ShowInfo(LabelColor::Green_Picture, Text(TextDB::ResultPanel_LoadPicture_Msg));
+    ResetStrip();
+    for (const EventTimerFormat& postcard : EventTimerManager::get_ActEvtList_forType(EventType::Picture)) {
+        auto& page = AddPage(PictureResultPref).Get<PictureResultPanel>();
+        page.Controller = this;
+        page.CreateResult(postcard.id, postcard.addTime,
+                          SocialImg.at(static_cast<std::size_t>(SocialSprite::Android)));
+    }
+    S_FlickChecker->stopFlick(pageMax == 1);
+}
+
+void ResultPanel::LoadMessage() {
+    switch (MODE) {
+        case ResultMode::GoTravel:
+            ShowInfo(LabelColor::Red_Travel, AboutFrog(TextDB::ResultPanel_LoadMessage_GoTravel_Msg__1));
+            DeleteFirstActive(EventType::GoTravel);
+            SuperGameMaster::set_FlagAdd(Flag::Type::GOTRAVEL, 1);
+            SuperGameMaster::UseBagItem();
+            break;
+        case ResultMode::Drift:
+            ShowInfo(LabelColor::Red_Travel, AboutFrog(TextDB::ResultPanel_LoadMessage_Drift_Msg__1));
+            DeleteFirstActive(EventType::Drift);
+            break;
+        case ResultMode::Return:
+            ShowInfo(LabelColor::Red_Travel, AboutFrog(TextDB::ResultPanel_LoadMessage_Return_Msg__1));
+            break;
+        case ResultMode::Friend: LoadVisit(); break;
+        default: break;
+    }
+}
+
+void ResultPanel::LoadVisit() {
+    EventTimerFormat visit = FirstActive(EventType::Friend).value();
+    const CharacterDataFormat& visitor = *SuperGameMaster::sDataBase->CharaDB.Find(visit.evtId);
+    visit.evtValue.resize(Announced);
+    visit.evtValue.push_back(1);
+    EventTimerManager::set_ActEvt_forId(visit.id, visit.evtValue);
+    ShowInfo(LabelColor::Yellow_Friend, Text(TextDB::ResultPanel_LoadMessage_Friend_Msg__1, visitor.name));
+    LeaveLeaflet(visitor);
+}
+
+void ResultPanel::PushInfo() {
+    if (MODE == ResultMode::BackTravel && InfoButtonPage == 0) {
+        InfoButtonPage = 1;
+        ShowInfo(LabelColor::Blue_Result, Text(TextDB::ResultPanel_PushInfo_BackTravel_Msg2));
+        PlaySound("SE_Popup");
+        return;
+    }
+    if (MODE != ResultMode::BackTravel && MODE != ResultMode::Picture) return CloseView();
+
+    InfoButton->SetActive(false);
+    BackBlockUI->SetActive(true);
+    Strip().SetActive(true);
+    PlaySound("SE_Cursor");
+    if (MODE == ResultMode::BackTravel) {
+        InfoButtonPage = 0;
+        TravelPanel->Child(0).Get<TravelResultPanel>().Check_VirtualClover();
+        BackFunc_Travel();
+    } else {
+        ShowPageButtons();
+        BackFunc_Picture();
+    }
+}
+
+void ResultPanel::CheckExit_TravelResult() {
+    Dialog().Ask(Text(TextDB::ResultPanel_CheckExit_TravelResult_ExitCheck), [this] {
+        CloseView();
+        CloverUI->Clear_VirtualClover();
+    });
+}
+
+void ResultPanel::CheckExit_PictureResult() {
+    S_FlickChecker->stopFlick(true);
+    Dialog().Ask(
+        Text(TextDB::ResultPanel_CheckExit_PictureResult_ExitCheck),
+        [this] {
+            S_FlickChecker->stopFlick(false);
+            CloseView();
+        },
+        [this] { S_FlickChecker->stopFlick(false); });
+}
+
+void ResultPanel::DeletePictureEvt(int _evtId) {
+    if (!EventTimerManager::get_ActEvt_forId(_evtId)) return;
+    EventTimerManager::delete_ActEvt_forId(_evtId);
+    SuperGameMaster::DeleteTmpPicture(_evtId);
+}
+
+void ResultPanel::BackFunc() {
+    UI().BackFunc_Replace([this] { PushInfo(); });
+}
+
+void ResultPanel::BackFunc_Travel() {
+    UI().BackFunc_Replace([this] { CheckExit_TravelResult(); });
+}
+
+void ResultPanel::BackFunc_Picture() {
+    UI().BackFunc_Replace([this] { CheckExit_PictureResult(); });
+}
