@@ -14,9 +14,9 @@ public:
 
     // "-" is the standard input. A failure's message begins with the file, the line's number and the line.
     void RunFile(const std::string& file);
+    void RunLines(std::istream& lines, const std::string& file);
 
 private:
-    void RunLines(std::istream& lines, const std::string& file);
     void RunLine(const std::string& line);
     // Each is false when the verb is not one of its own.
     bool Steer(const std::string& verb, Words& words);

@@ -40,7 +40,6 @@ void PictureResultPanel::PushClose() {
 }
 
 void PictureResultPanel::PushSave() {
-    StopFlicks(true);
     if (SuperGameMaster::GetPictureListCount(true) < SuperGameMaster::Get_AlbumMax())
         Keep();
     else
@@ -49,16 +48,14 @@ void PictureResultPanel::PushSave() {
 
 void PictureResultPanel::Keep() {
     if (!SuperGameMaster::SavePictureList(true, *tex.texture->Pixels(), evtDate)) {
-        Dialog().Tell(Text(TextDB::PictureResultPanel_PushSave_Failed), [this] { StopFlicks(false); });
+        Dialog().Tell(Text(TextDB::PictureResultPanel_PushSave_Failed), Flicks().StopUntil());
         return;
     }
     // In the same save, so that leaving the game at the message does not bring the postcard a second time.
     ResultPanel::DeletePictureEvt(evtId);
     UI().OnSave();
-    Dialog().Tell(Text(TextDB::PictureResultPanel_PushSave_SaveOK), [this] {
-        StopFlicks(false);
-        Controller->DeletePictureResultPanel(evtId);
-    });
+    Dialog().Tell(Text(TextDB::PictureResultPanel_PushSave_SaveOK),
+                  Flicks().StopUntil([this] { Controller->DeletePictureResultPanel(evtId); }));
 }
 
 void PictureResultPanel::OfferAlbum() {
@@ -68,7 +65,7 @@ void PictureResultPanel::OfferAlbum() {
             SuperGameMaster::picture->ChangePictureData(evtId, evtDate);
             UI().Leave(Scenes::Album, "SE_Enter");
         },
-        [this] { StopFlicks(false); });
+        Flicks().StopUntil());
 }
 
 void PictureResultPanel::PushSocial() {
@@ -78,6 +75,6 @@ void PictureResultPanel::PushSocial() {
         Object().Get<SocialSender>().SendSocial(Text(TextDB::SocialHash), "", *tex.texture->Pixels(), &UI()));
 }
 
-void PictureResultPanel::StopFlicks(bool stop) const {
-    Controller->S_FlickChecker->stopFlick(stop);
+FlickCheaker& PictureResultPanel::Flicks() const {
+    return *Controller->S_FlickChecker;
 }

@@ -5,6 +5,7 @@
 #include "platform/graphics/Sprite.h"
 #include "screens/common/ScreenPanel.h"
 
+class FlickCheaker;
 class Image;
 class Label;
 class ResultPanel;
@@ -26,7 +27,7 @@ public:
 private:
     void Keep();
     void OfferAlbum();
-    void StopFlicks(bool stop) const;
+    FlickCheaker& Flicks() const;
 
     Sprite tex;
     DateTime evtDate;

@@ -59,11 +59,13 @@ void Grant(const TripHaul& haul) {
 // The mailbox holds one leaflet at most.
 void LeaveLeaflet(const CharacterDataFormat& visitor) {
     if (Dice::Get().Range(0, 100) >= Define::Leaflet_Per) return;
-    if (std::ranges::count(SuperGameMaster::saveData->MailList, Mail::EvtId::Leaflet, &MailEventFormat::mailEvt))
+    if (std::ranges::count(SuperGameMaster::saveData->MailList, Mail::EvtId::Leaflet,
+                           &MailEventFormat::mailEvt))
         return;
-    MailEventFormat leaflet{.title = Text(TextDB::ResultPanel_LoadMessage_Friend_LeafletTitle__1, visitor.name),
-                            .senderCharaId = visitor.id,
-                            .mailEvt = Mail::EvtId::Leaflet};
+    MailEventFormat leaflet{
+        .title = Text(TextDB::ResultPanel_LoadMessage_Friend_LeafletTitle__1, visitor.name),
+        .senderCharaId = visitor.id,
+        .mailEvt = Mail::EvtId::Leaflet};
     SuperGameMaster::CreateMailEvt(leaflet);
 }
 
@@ -114,8 +116,7 @@ ResultPanel::ResultMode ResultPanel::NextResult() const {
 
 bool ResultPanel::FriendComeCheck() const {
     const auto visit = FirstActive(EventType::Friend);
-    return MODE != ResultMode::Friend && visit && visit->ValueOr(Announced, 0) == 0 &&
-           SuperGameMaster::sDataBase->CharaDB.Find(visit->evtId);
+    return MODE != ResultMode::Friend && visit && visit->ValueOr(Announced, 0) == 0;
 }
 
 void ResultPanel::EndChain() {
@@ -222,7 +223,7 @@ void ResultPanel::LoadMessage() {
 
 void ResultPanel::LoadVisit() {
     EventTimerFormat visit = FirstActive(EventType::Friend).value();
-    const CharacterDataFormat& visitor = *SuperGameMaster::sDataBase->CharaDB.Find(visit.evtId);
+    const CharacterDataFormat visitor = SuperGameMaster::sDataBase->get_CharaDB_forId(visit.evtId).value();
     visit.evtValue.resize(Announced);
     visit.evtValue.push_back(1);
     EventTimerManager::set_ActEvt_forId(visit.id, visit.evtValue);
@@ -261,14 +262,8 @@ void ResultPanel::CheckExit_TravelResult() {
 }
 
 void ResultPanel::CheckExit_PictureResult() {
-    S_FlickChecker->stopFlick(true);
-    Dialog().Ask(
-        Text(TextDB::ResultPanel_CheckExit_PictureResult_ExitCheck),
-        [this] {
-            S_FlickChecker->stopFlick(false);
-            CloseView();
-        },
-        [this] { S_FlickChecker->stopFlick(false); });
+    Dialog().Ask(Text(TextDB::ResultPanel_CheckExit_PictureResult_ExitCheck),
+                 S_FlickChecker->StopUntil([this] { CloseView(); }), S_FlickChecker->StopUntil());
 }
 
 void ResultPanel::DeletePictureEvt(int _evtId) {
