@@ -270,6 +270,7 @@ private:
     void FindManagers();
     Routine initLoading();
     static void init();
+    static Routine AttRoutine();
     static Routine OfferNewGame();
     static Routine ApplyElapsedTime(int timeSpanSec);
     static void final();

@@ -16,10 +16,14 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/vendor/RemoteSettings.h"
 #include "scenes/audio/AudioManager.h"
 #include "scenes/tutorial/TutorialController.h"
 #include "services/Analytics.h"
 #include "services/RemoteConfigManager.h"
+#include "services/ads/AdMobManager.h"
+#include "services/consent/Att.h"
+#include "services/support/CompensationServer.h"
 #include "travel/EventTimerManager.h"
 #include "travel/LocalEventManager.h"
 #include "travel/TravelSimulator.h"
@@ -106,6 +110,8 @@ void SuperGameMaster::FindManagers() {
     find(picture);
     find(audioMgr);
     find(tutorial);
+    find(admobMgr);
+    find(cServer);
     find(remortMgr);
     find(remoteConfig);
 }
@@ -133,6 +139,7 @@ void SuperGameMaster::StartInitLoading() {
 
 void SuperGameMaster::init() {
     GameTimer = 0;
+    cServer->server_select = Define::DEBUG_SERVER ? 2 : 3;
 }
 
 Routine SuperGameMaster::initLoading() {
@@ -140,7 +147,9 @@ Routine SuperGameMaster::initLoading() {
     LoadingProgress = 0;
     init();
     co_await Reach(2);
+    co_await AttRoutine();
 
+    admobMgr->LoadForm();
     co_await saveMgr->CheckSerializeConverter();
     co_await Reach(5);
     if (!LoadData()) co_await OfferNewGame();
@@ -160,6 +169,7 @@ Routine SuperGameMaster::initLoading() {
 
     tutorial->SetUpTutorial();
     co_await Reach(42);
+    admobMgr->RequestCheck();
     co_await Reach(45);
     co_await remortMgr->WaitSync();
     co_await Reach(50);
@@ -179,6 +189,14 @@ Routine SuperGameMaster::initLoading() {
     LoadingProgress = 100;
     Assets::Get().UnloadUnused();
     nowLoading = false;
+}
+
+Routine SuperGameMaster::AttRoutine() {
+    if (!Att::IsNotDetermined()) co_return;
+    // Shared, since the loading may be stopped before the player answers.
+    const auto answered = std::make_shared<bool>(false);
+    Att::RequestTrackingAuthorization([answered](Att::Status) { *answered = true; });
+    while (!*answered) co_await EndOfFrame();
 }
 
 Routine SuperGameMaster::OfferNewGame() {
@@ -235,6 +253,7 @@ void SuperGameMaster::final() {
 void SuperGameMaster::OnUpdate() {
     if (NowScene == Scenes::_Reload) {
         NextScene = Scenes::InitScene;
+        RemoteSettings::Get().ForceUpdate();
         StartInitLoading();
     } else if (NowScene == Scenes::InitScene && !nowLoading) {
         setNextScene(StartScene);

@@ -7,7 +7,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Description.h"
+#include "platform/ui/DeviceText.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vendor/Store.h"
+#include "platform/vendor/standin/StandIn.h"
+#include "platform/web/WebView.h"
 
 void RegisterPlatformComponents() {
     RegisterComponent<Camera>("Camera");
@@ -19,5 +23,9 @@ void RegisterPlatformComponents() {
     RegisterComponent<AudioMixer>("AudioMixer");
     RegisterComponent<MusicSource>("MusicSource");
     RegisterComponent<EffectSource>("EffectSource");
+    RegisterComponent<DeviceText>("DeviceText");
+    RegisterComponent<WebView>("WebView");
+    RegisterComponent<StoreListener>("StoreListener");
+    RegisterComponent<StandInSheet>("StandInSheet");
     RegisterWidgets();
 }

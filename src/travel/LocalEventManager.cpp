@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "data/SuperGameMaster.h"
-#include "data/master/Define.h"
-#include "data/master/ScriptableDataBase.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Clock.h"
 
@@ -23,47 +21,10 @@ DateTime InYear(DateTime bound, int year) {
 
 Routine LocalEventManager::WaitSync() {
     co_await Request_ServerTime();
+    if (!isTimeSync && serverTime == SaveDataFormat::Never()) serverTime = Clock::Get().Now();
     co_await NextFrame();
     SetEvent();
     SetCampaignMail();
-}
-
-Routine LocalEventManager::Request_ServerTime() {
-    if (isTimeSync) {
-        const DateTime day = serverTime.Date();
-        serverTime = serverTime.AddSeconds(SuperGameMaster::LastTime_SpanSec());
-        if (serverTime.Date() == day) co_return;
-        isTimeSync = false;
-        Journal::Info("[RemortSettingManager] △ サーバータイムをリロードします");
-    }
-
-    const std::string address = Define::SERVER_GETTIME_URL();
-    co_await getServer.Request(address, Define::SERVER_TIMEOUT_SEC);
-    TakeServerReply();
-    if (isTimeSync) co_return;
-
-    const DateTime lastKnown = SuperGameMaster::saveData->lastServerDateTime;
-    serverTime = lastKnown == SaveDataFormat::Never() ? Clock::Get().Now() : lastKnown;
-}
-
-void LocalEventManager::TakeServerReply() {
-    getServerResult = getServer.Get_Result();
-    if (getServerResult.err) {
-        Journal::Warning("[RemortSettingManager] △ サーバータイムの取得に失敗しました：{}",
-                         getServerResult.errCode);
-        return;
-    }
-    serverTime = getServer.Convert_DateTimeFormat();
-    if (serverTime == DateTime()) {
-        Journal::Error("[RemortSettingManager] △ 時間データの Palse に失敗しました！：{}",
-                       getServerResult.raw);
-        return;
-    }
-    isTimeSync = true;
-    SaveDataFormat& record = *SuperGameMaster::saveData;
-    if (record.lastServerDateTime.Date() < serverTime.Date()) record.isServerTimeNextDay = true;
-    record.lastServerDateTime = serverTime;
-    Journal::Info("[RemortSettingManager] △ サーバータイムの取得に成功しました：{}", serverTime.Format());
 }
 
 void LocalEventManager::SetEvent() {
@@ -79,14 +40,7 @@ void LocalEventManager::SetEvent() {
 }
 
 void LocalEventManager::SetCampaignMail() const {
-    SaveDataFormat& record = *SuperGameMaster::saveData;
-    if (!GetEventEnable() || !std::exchange(record.isServerTimeNextDay, false)) return;
-
-    auto mail = SuperGameMaster::sDataBase->get_MailEvtDB_forId(Define::Promo_LeafletMailID);
-    if (!mail)
-        Journal::Error("[RemoteSettingManaer] イベントメールが見つかりませんでした！！");
-    else if (std::ranges::count(record.MailList, mail->id, &MailEventFormat::id) == 0)
-        SuperGameMaster::CreateMailEvt(*mail);
+    if (GetEventEnable()) PostCampaignMail();
 }
 
 int LocalEventManager::GetEventID() const {

@@ -5,16 +5,14 @@
 #include "data/master/Enums.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Component.h"
-#include "services/GetServer.h"
+#include "services/ServerDate.h"
 
-class LocalEventManager : public Component {
+class LocalEventManager : public Component, public ServerDate {
 public:
     // The loading's step: date, season, campaign mail.
     Routine WaitSync();
-    Routine Request_ServerTime();
     void SetEvent();
     void SetCampaignMail() const;
-    void ForceServerTimeReload() { isTimeSync = false; }
 
     Remote::Evt GetEvent() const { return evt; }
     bool GetEventEnable() const { return evt != Remote::Evt::NONE; }
@@ -29,15 +27,5 @@ public:
     static DateTime GetStartWinter() { return {1, 12, 1}; }
     static DateTime GetEndWinter() { return {1, 2, 28}; }
 
-    // Carried forward at each load. After a failed request, the last date that the server gave.
-    DateTime serverTime;
-    GetServer::Result getServerResult;
     Remote::Evt evt = Remote::Evt::NONE;
-
-private:
-    void TakeServerReply();
-
-    // The server has answered on the day of serverTime.
-    bool isTimeSync = false;
-    GetServer getServer;
 };

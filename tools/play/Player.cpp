@@ -32,6 +32,7 @@ void Player::Quit() {
 
 void Player::Kill() {
     world.reset();
+    host.standIns.emplace();
 }
 
 void Player::Step() {

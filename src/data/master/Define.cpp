@@ -11,14 +11,13 @@ std::string Setting(std::string_view key, std::string fallback = {}) {
     return Settings::Get().Value(key, std::move(fallback));
 }
 
-// A host is reached over https, unless its setting spells a scheme out.
+}  // namespace
+
 std::string AddressOn(std::string_view hostKey, const std::string& path) {
     const std::string host = Setting(hostKey);
     if (host.empty()) return {};
     return (host.find("://") == std::string::npos ? "https://" + host : host) + path;
 }
-
-}  // namespace
 
 float VERSION() {
     return LocalApplication::Util::VersionStringToFloat();
@@ -45,7 +44,7 @@ std::string NoticeFolderURL() {
 }
 
 std::string URL_Review_Android() {
-    return Setting("pages.review");
+    return Setting("pages.review", "page:review");
 }
 
 std::string URL_Tarm_Android() {
@@ -66,6 +65,14 @@ std::string URL_Faq_Android() {
 
 std::string Mail_SendAddress() {
     return Setting("mail.support");
+}
+
+std::string Mail_ClaimAddress() {
+    return Setting("mail.claims", Mail_SendAddress());
+}
+
+std::string Mail_TestAddress() {
+    return Setting("mail.test", "tester@example.org");
 }
 
 std::string RemoteConfigURL() {

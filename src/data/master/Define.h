@@ -55,7 +55,7 @@ inline constexpr int STR_NORMAL = 40;
 inline constexpr int STR_LONG = 200;
 inline constexpr int EVT_TIMER_FORMAT_EVTVAL = 100;
 
-// Addresses and ids from the settings file. One that is not set is empty, except that the four pages then
+// Addresses and ids from the settings file. One that is not set is empty, except that the five pages then
 // name our own, as in "page:terms".
 std::string URL_Review_Android();
 inline constexpr auto& URL_Review_iOS = URL_Review_Android;
@@ -68,6 +68,10 @@ inline constexpr auto& URL_PrivacyPolicy_iOS = URL_PrivacyPolicy_Android;
 std::string URL_Faq_Android();
 inline constexpr auto& URL_Faq_iOS = URL_Faq_Android;
 std::string Mail_SendAddress();
+std::string Mail_ClaimAddress();
+std::string Mail_TestAddress();
+// A path on the host that a key names. It is reached over https, unless the setting spells a scheme out.
+std::string AddressOn(std::string_view hostKey, const std::string& path);
 std::string SERVER_GETTIME_URL();
 inline constexpr auto& SERVER_GETTIME_URL_OLDVERSION = SERVER_GETTIME_URL;
 std::string NoticeFolderURL();

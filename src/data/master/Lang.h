@@ -91,11 +91,15 @@ NAMED_ENUM(TextDB,
     InfoPanel_Welcome = 6000,
     ItemScrollView_Empty_LunchBox = 6003, ItemScrollView_Empty_Amulet, ItemScrollView_Empty_Tool,
     ItemScrollView_Empty_Specialty,
-    IAPPanel_IAP_Deferred_CloverPurchase = 6014,
     MailScrollView_NoMail = 6001, MailScrollView_Leaflet_Ask__1 = 6007, RadioScrollView_CheckRadioTutorial_Tickets,
     MailScrollView_Leaflet_Tickets = 6010, MailScrollView_Leaflet_Coupons,
     PictureResultPanel_PushSave_Failed = 6100, MailScrollView_Someone,
-    Save_WriteFailed = 7000, Save_Unreadable, Save_OldSaveSetAside);
+    IAPPanel_AboutStore = 6012, IAPPanel_AboutStoreButton, IAPPanel_IAP_Deferred_CloverPurchase,
+    IAPPanel_MonthlyPackTaken,
+    Save_WriteFailed = 7000, Save_Unreadable, Save_OldSaveSetAside,
+    Share_Failed = 7700, Link_Failed, Page_Failed, IAPPanel_PracticeNote, IAPPanel_PolicyButton,
+    IAPPanel_ClaimByMailButton, IAPPanel_NoMailAddress__1, ApplicationPanel_PackName__2, Tracking_Advice,
+    Tracking_AdviceButton);
 
 // Pictures that carry words, each named after its member.
 NAMED_ENUM(TextImgSA,

@@ -103,6 +103,7 @@ struct SaveDataFormat {
     int iapCallBackCnt = 0;
     PayDataFormat applicationData;
     std::vector<int> applicationItemId;
+    // Orders that have been paid out and not yet acknowledged to the store, by their transaction id.
     std::vector<PayDataFormat> payData;
 
     int coupon = 0;

@@ -19,6 +19,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DiskFiles.h"
+#include "platform/vendor/standin/StandIns.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ private:
     DesktopNotifier notifier;
     DesktopShareSheet shareSheet;
     CurlHttp http;
+    StandIns standIns;
 
     // Times are the clock's uptime.
     double lastFrame = 0, frameDue = 0, lastEvent = 0;

@@ -16,6 +16,7 @@
 #include "platform/graphics/Screen.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/storage/DiskFiles.h"
+#include "platform/vendor/standin/StandIns.h"
 
 struct HeadlessOptions {
     // Made if it is missing.
@@ -148,4 +149,6 @@ public:
     RecordingNotifier notifier;
     RecordingShareSheet shareSheet;
     HeadlessHttp http;
+    // Made anew when the program is started again on the same device.
+    std::optional<StandIns> standIns{std::in_place};
 };

@@ -22,6 +22,10 @@ Json Load() {
     return stored.is_object() ? stored : Json::object();
 }
 
+bool Store(const Json& stored) {
+    return Files::Get().Replace(Path(), AsBytes(stored.dump(2)));
+}
+
 }  // namespace
 
 bool Has(const std::string& key) {
@@ -37,7 +41,12 @@ bool SetInt(const std::string& key, int value) {
     Json stored = Load();
     if (stored.is_null()) return false;
     stored[key] = value;
-    return Files::Get().Replace(Path(), AsBytes(stored.dump(2)));
+    return Store(stored);
+}
+
+bool Remove(const std::string& key) {
+    Json stored = Load();
+    return !stored.is_null() && (stored.erase(key) == 0 || Store(stored));
 }
 
 }  // namespace Preferences

@@ -7,7 +7,8 @@ namespace Preferences {
 
 bool Has(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);
-// Writes at once; false when that failed.
+// Both write at once; false when that failed.
 bool SetInt(const std::string& key, int value);
+bool Remove(const std::string& key);
 
 }  // namespace Preferences

@@ -8,7 +8,8 @@ void StoreListener::Describe(Description<StoreListener>& d) {
 }
 
 void StoreListener::OnUpdate() {
-    if (waitFor && waitFor->Active()) return;
+    for (const auto& object : waitFor)
+        if (object->Active()) return;
     const auto outcome = Store::Get().NextOutcome();
     if (!outcome) return;
 

@@ -49,6 +49,6 @@ public:
 private:
     void OnUpdate() override;
 
-    // Outcomes also wait while this is shown, so that one message does not sweep another away.
-    Ref<SceneObject> waitFor;
+    // Outcomes also wait while one of these is shown, so that one message does not sweep another away.
+    std::vector<Ref<SceneObject>> waitFor;
 };

@@ -3,9 +3,15 @@
 #include "data/SuperGameMaster.h"
 #include "platform/core/Journal.h"
 #include "platform/scene/World.h"
+#include "services/consent/Att.h"
+#include "services/consent/TrackingConfigScene.h"
 
 void StartScene::LoadNextScene() {
-    World::Get().LoadScene("InitScene");
+    Att::Log();
+    if (Att::IsNotDetermined() || (Att::IsDenied() && !Att::HasPopupedTrackingAdvice()))
+        TrackingConfigScene::LoadScene(true);
+    else
+        World::Get().LoadScene("InitScene");
 }
 
 void InitScene::InvokeSuperGameMasterInit() {

@@ -3,7 +3,7 @@
 
 #include "platform/scene/Component.h"
 
-// The entry: goes on to the loading scene.
+// The entry: goes on to the loading scene, by way of the tracking screen when that has something to say.
 class StartScene : public Component {
 private:
     void OnStart() override { LoadNextScene(); }

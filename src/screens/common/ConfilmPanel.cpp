@@ -33,6 +33,11 @@ void ConfilmPanel::Tell(const std::string& text, Action then) {
     SetOnClick_Screen(CloseThen(std::move(then)));
 }
 
+void ConfilmPanel::TellTimed(const std::string& text, float limit, Action then) {
+    BlockTaps(limit);
+    Tell(text, std::move(then));
+}
+
 SceneObject& ConfilmPanel::Present(const Template& contents, const std::string& text, Action then) {
     Tell("", std::move(then));
     SceneObject& object = contents.Instantiate(TextBack);

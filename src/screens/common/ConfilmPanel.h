@@ -15,6 +15,8 @@ public:
 
     // Each of these closes the dialog before it runs the action.
     void Tell(const std::string& text, Action then = {});
+    // No tap counts for the first `limit` seconds.
+    void TellTimed(const std::string& text, float limit, Action then = {});
     // Shows the text in the label of a template, such as one with a reward's picture, and returns the new
     // object.
     SceneObject& Present(const Template& contents, const std::string& text, Action then = {});

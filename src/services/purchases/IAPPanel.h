@@ -2,10 +2,10 @@
 // missing. The scene does not reload from the press of a buy button until the outcome has been shown.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "data/master/Lang.h"
+#include "foundation/time/Timer.h"
 #include "platform/vendor/Store.h"
 #include "screens/common/ScreenPanel.h"
 
@@ -47,20 +47,23 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override { buttonClickGuardTimer.Update(); }
 
     // Two presses in one frame count once.
     bool AcceptPress();
+    void SwitchListener(bool on) const;
     void ArrangePanel();
     void CheckMonthlyPack();
     void EndWithoutClover(Lang::TextDB message);
     Routine SendMail();
-    void OpenMail(const std::string& address, const std::string& subject, const std::string& body) const;
+    // False, and the player is told, when that could not be done.
+    bool OpenMail(const std::string& address, const std::string& subject, const std::string& body) const;
 
-    Ref<SceneObject> BtnBlocker, BeforeApplicationPanel, Title, torihikiButton;
+    Ref<SceneObject> BtnBlocker, BeforeApplicationPanel, Title;
     Ref<WebViewPanel> UserPolicyUI;
     Ref<ApplicationPanel> ApplicationPanelUI;
     Ref<Label> BeforeApplicationButton_Text, BeforeApplicationButtonText;
     // Only the garden has one.
     Ref<IAPListenerPanel> _Listener;
-    std::int64_t lastPressFrame = -1;
+    LocalApplication::Timer buttonClickGuardTimer;
 };

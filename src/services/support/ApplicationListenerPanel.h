@@ -12,7 +12,6 @@ public:
 private:
     void OnEnable() override { StartRoutine(CheckApplication()); }
 
-    // False when that could not be saved.
+    // Pays or drops the claim, and says so. False when that could not be saved.
     bool Settle(int answer);
-    void ShowDebugText(int answer) const;
 };

@@ -34,6 +34,10 @@ constexpr int KeySlot = 6;
 
 }  // namespace
 
+std::string OwnCode() {
+    return SuperGameMaster::setSupportID(SuperGameMaster::getSupportID());
+}
+
 int GenerateSupportId() {
     return Dice::Get().Range(1, IdLimit);
 }

@@ -9,6 +9,9 @@
 
 namespace SupportUtil {
 
+// This installation's code. The first call makes its id, and saves.
+std::string OwnCode();
+
 // From 1 to 999,999,999.
 int GenerateSupportId();
 

@@ -1,0 +1,47 @@
+#include "services/consent/TrackingConfigView.h"
+
+#include "data/SuperGameMaster.h"
+#include "foundation/scene/Tag.h"
+#include "platform/core/Journal.h"
+#include "platform/ui/Button.h"
+#include "services/ads/AdMobManager.h"
+#include "services/consent/Att.h"
+#include "services/consent/TrackingConfigScene.h"
+
+namespace TrackingConfigView {
+namespace {
+
+SceneObject* ViewIfDenied() {
+    return Att::IsDenied() ? FindView() : nullptr;
+}
+
+}  // namespace
+
+SceneObject* FindView() {
+    const SceneObject* canvas = TagExtensions::Find(Tag::MainCanvas);
+    SceneObject* view = canvas ? canvas->FindChild(viewPath) : nullptr;
+    if (!view) Journal::Warning("NotFoundView:{0}", viewPath);
+    return view;
+}
+
+void Init() {
+    Disable();
+}
+
+void Enable() {
+    SceneObject* view = ViewIfDenied();
+    if (!view) return;
+    view->SetActive(true);
+    Button& button = *view->FindInChildren<Button>();
+    button.onClick.Clear();
+    button.onClick.Add([] {
+        if (SuperGameMaster::admobMgr) SuperGameMaster::admobMgr->Show_Banner(false);
+        TrackingConfigScene::LoadSceneWithFade();
+    });
+}
+
+void Disable() {
+    if (SceneObject* view = ViewIfDenied()) view->SetActive(false);
+}
+
+}  // namespace TrackingConfigView

@@ -1,0 +1,48 @@
+#include "services/purchases/CloverPacks.h"
+
+#include <algorithm>
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "platform/core/Journal.h"
+#include "scenes/masters/PlaySceneMaster.h"
+
+namespace {
+
+// The record holds this from the payment of an order until the store has taken the acknowledgement, so that
+// an order which comes again is not paid again. The file keeps only so much of a text.
+PayDataFormat PaidMark(const Store::Order& order) {
+    constexpr std::size_t LongestId = Define::STR_NORMAL - 2;
+    const std::string& id = order.transactionId;
+    return {.recceptId = id.substr(id.size() - std::min(id.size(), LongestId))};
+}
+
+}  // namespace
+
+int CloverPacks::Amount(std::string_view productId) {
+    for (const std::string_view family : {"CLOVER_ADD_", "pondtrail_clover_", "pondtrail_"}) {
+        if (!productId.starts_with(family)) continue;
+        const auto pack =
+            Define::PayStrDict.find(fmt::format("CLOVER_ADD_{}", productId.substr(family.size())));
+        return pack == Define::PayStrDict.end() ? 0 : pack->second;
+    }
+    return 0;
+}
+
+int CloverPacks::Deliver(const Store::Order& order, PlaySceneMaster& scene) {
+    std::vector<PayDataFormat>& paid = SuperGameMaster::saveData->payData;
+    const PayDataFormat mark = PaidMark(order);
+    if (std::ranges::count(paid, mark) == 0) {
+        for (const std::string& id : order.productIds) {
+            Journal::Info("{}", id);
+            SuperGameMaster::getCloverPoint(Amount(id));
+        }
+        paid.push_back(mark);
+    }
+
+    if (scene.SaveAndStopReload(true) && Store::Get().Acknowledge(order)) {
+        std::erase(paid, mark);
+        SuperGameMaster::SaveData();
+    }
+    return order.productIds.empty() ? 0 : Amount(order.productIds.back());
+}

@@ -1,0 +1,49 @@
+#include "services/web/SocialSender.h"
+
+#include "data/master/Text.h"
+#include "platform/core/Journal.h"
+#include "platform/device/Application.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/scene/Description.h"
+#include "platform/storage/Files.h"
+#include "platform/vendor/JavaBridge.h"
+#include "scenes/masters/UIMaster.h"
+#include "screens/common/ConfilmPanel.h"
+
+Routine SocialSender::SendSocial(std::string socialText, std::string socialURL, Bitmap sendTex,
+                                 Ref<UIMaster> ui) {
+    ui->freezeUI(true);
+    co_await SaveTmpImage(std::move(sendTex));
+    if (imageWritten) co_await Seconds(1);
+
+    if (!socialURL.empty()) socialText += " " + socialURL;
+    const bool shared = imageWritten && ShareSheet::Get().Share(socialText, imagePath);
+    ui->freezeUI(false);
+    if (!shared) ui->ConfilmUI->Tell(Text(Lang::TextDB::Share_Failed));
+}
+
+Routine SocialSender::SaveTmpImage(Bitmap sendTex) {
+    const Bytes png = sendTex.EncodePng();
+    imagePath = Application::Get().DataFolder() + "/" + pngFileName;
+    imageWritten = !png.empty() && Files::Get().Replace(imagePath, png);
+    if (imageWritten) Journal::Info("[TwitterSender] tmp 画像保存 : path = {}", imagePath);
+    co_await NextFrame();
+}
+
+void SocialSender::DeleteTmpImage() const {
+    if (imagePath.empty()) return;
+    Files::Get().Remove(imagePath);
+    Journal::Info("[TwitterSender] tmp 画像削除 : path = {}", imagePath);
+}
+
+bool SocialSender::twitterAppCheck() {
+    JavaBridge::Get()
+        .New("android.content.Intent", {"android.intent.action.SEND"})
+        ->Call("setType", {"text/plain"});
+    Journal::Info("[TwitterSender] twitter アプリを確認しました");
+    return true;
+}
+
+void HeatMapSender::Describe(Description<HeatMapSender>& d) {
+    d.Field("eventName", &HeatMapSender::eventName);
+}
