@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/behaviours/NumObjCreater.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Pointer.h"
 #include "play/Controls.h"
@@ -61,6 +63,18 @@ Finding FindControl(const std::string& name) {
     return {count > 0, fmt::format("{} within reach", count)};
 }
 
+// The numbers in sight that are drawn with pictures of digits.
+Finding FindNumber(const std::string& wanted) {
+    Texts numbers;
+    for (const auto* number : World::Get().Root().FindAllInChildren<NumObjCreater>()) {
+        std::string digits;
+        for (const Image* digit : number->Object().FindAllInChildren<Image>())
+            if (!Interface::VisibleRect(digit->Object()).Empty()) digits.insert(0, 1, digit->sprite.name.back());
+        if (!digits.empty()) numbers.push_back(digits);
+    }
+    return {std::ranges::count(numbers, wanted) > 0, fmt::format("[{}]", fmt::join(numbers, " | "))};
+}
+
 Finding CompareField(const std::string& field, const std::string& wanted) {
     const auto value = SaveField(field);
     if (!value) return {false, "no such field in the record"};
@@ -81,6 +95,7 @@ std::function<Finding()> ReadClaim(Words& words, const Player& player) {
     const std::string kind = words.Next(), wanted = words.Rest();
     if (Sources.contains(kind))
         return [=, &player] { return FindWords(Sources.at(kind)(player.host), wanted); };
+    if (kind == "number") return [=] { return FindNumber(wanted); };
     if (kind == "control") return [=] { return FindControl(wanted); };
     if (kind == "visible") return [=] { return Finding{!Controls::Named(wanted).empty(), "otherwise"}; };
     return [=] { return CompareField(kind, wanted); };

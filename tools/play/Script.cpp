@@ -143,6 +143,8 @@ bool Script::Play(const std::string& verb, Words& words) {
         {"shot", [](Script& s, Words& w) { s.Shoot(w.Rest()); }},
         {"controls", [](Script&, Words&) { fmt::print("{}", Controls::Describe()); }},
         {"give", [](Script&, Words& w) { Shortcuts::Give(w); }},
+        {"forget", [](Script&, Words& w) { Shortcuts::Forget(w); }},
+        {"roll", [](Script& s, Words& w) { s.dice.Load(w.Whole()); }},
         {"skip-tutorial",
          [](Script& s, Words&) {
              s.Await("MainOut");

@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 
+#include "play/LoadedDice.h"
 #include "play/Monkey.h"
 #include "play/Player.h"
 #include "play/Words.h"
@@ -36,6 +37,7 @@ private:
 
     Player& player;
     Monkey monkey;
+    LoadedDice dice{Dice::Get()};
     std::string currentFile;
     bool ended = false;
 };

@@ -46,8 +46,22 @@ void Give(Words& words) {
         SuperGameMaster::GetItem(number, words.Done() ? 1 : words.Whole());
     else if (Gifts.contains(what))
         Gifts.at(what)(number);
+    else if (const auto counter = EnumFromName<Flag::Type>(what))
+        SuperGameMaster::set_FlagAdd(*counter, number);
     else
         throw std::invalid_argument("there is no '" + what + "' to give");
+    SuperGameMaster::SaveData();
+}
+
+void Forget(Words& words) {
+    SaveDataFormat& record = *SuperGameMaster::saveData;
+    const std::string what = words.Next();
+    if (what == "titles")
+        record.achieveFlags.assign(record.achieveFlags.size(), false);
+    else if (const auto hint = EnumFromName<Tutorial::Flag>(what))
+        record.firstFlag.at(static_cast<std::size_t>(*hint)) = false;
+    else
+        throw std::invalid_argument("there is no '" + what + "' to forget");
     SuperGameMaster::SaveData();
 }
 

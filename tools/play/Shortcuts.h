@@ -5,8 +5,10 @@
 
 namespace Shortcuts {
 
-// "clover 300", "tickets 5", "coupons 20", "requests 2", "item 3009 2", "pictures 60"
+// "clover 300", "tickets 5", "coupons 20", "requests 2", "item 3009 2", "pictures 60", "GOTRAVEL 5"
 void Give(Words& words);
+// "titles", or a first-time hint such as "FIRST_BUY_TOOL".
+void Forget(Words& words);
 // A frog called Moss, at home, with the tutorial and every first-time help behind it.
 void SkipTutorial();
 
