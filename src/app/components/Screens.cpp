@@ -17,6 +17,12 @@
 #include "screens/results/PictureResultPanel.h"
 #include "screens/results/TravelResultPanel.h"
 #include "screens/results/ResultPanel.h"
+#include "screens/records/DetailPanel.h"
+#include "screens/records/CollectionScrollView.h"
+#include "screens/records/HelpScrollView.h"
+#include "screens/menus/OptionPanel.h"
+#include "screens/menus/OtherPanel.h"
+#include "screens/menus/SubMenuPanel.h"
 #include "screens/menus/MovePanel.h"
 #include "platform/scene/Description.h"
 #include "screens/common/ConfilmPanel.h"
@@ -61,4 +67,11 @@ void RegisterScreenComponents() {
     RegisterComponent<MailWindow>("MailWindow");
     RegisterComponent<RadioScrollView>("RadioScrollView");
     RegisterComponent<RadioRequestButton>("RadioRequestButton");
+    RegisterComponent<SubMenuPanel>("SubMenuPanel");
+    RegisterComponent<OtherPanel>("OtherPanel");
+    RegisterComponent<OptionPanel>("OptionPanel");
+    RegisterComponent<HelpScrollView>("HelpScrollView");
+    RegisterComponent<CollectionScrollView>("CollectionScrollView");
+    RegisterComponent<CollectionButton>("CollectionButton");
+    RegisterComponent<DetailPanel>("DetailPanel");
 }

@@ -88,6 +88,8 @@ NAMED_ENUM(TextDB,
     Help_Button_2, Help_Text_2_1, Help_Text_2_2, Help_Button_3, Help_Text_3_1, Help_Text_3_2, Help_Text_3_3,
     Help_Button_4, Help_Text_4_1, Help_Text_4_2, Help_Button_5, Help_Text_5_1, Help_Text_5_2, Help_Text_5_3,
     Help_Text_5_4, Help_Button_6, Help_Text_6_1, Help_Text_6_2,
+    OptionPanel_Music = 5100, OptionPanel_Effects, OptionPanel_Notifications, OptionPanel_On, OptionPanel_Off,
+    OptionPanel_NewCode,
     InfoPanel_Welcome = 6000,
     ItemScrollView_Empty_LunchBox = 6003, ItemScrollView_Empty_Amulet, ItemScrollView_Empty_Tool,
     ItemScrollView_Empty_Specialty,
@@ -120,7 +122,7 @@ NAMED_ENUM(TextImgSA,
     Frame_Desk_Tool,
     Text_Bag = 500, Text_Desk, Text_Urabeya, Text_Album, Text_AlbumPage, Text_Item, Text_Achieve, Text_Radio,
     Text_Present, Text_Collection, Text_Specialty, Text_Prize, Text_Post, Text_Help, Text_Option,
-    Text_Notify, Text_BuyClover, Text_Event);
+    Text_Notify, Text_BuyClover, Text_Event, Text_Other);
 
 // The columns of the master tables that a language can reword.
 NAMED_ENUM(TextReplaceDB,

@@ -61,6 +61,7 @@ void UIMaster_MainOut::UI_Start() {
 }
 
 void UIMaster_MainOut::UI_Update() {
+    HomeUIMaster::UI_Update();
     if (ResultUI->IsOpen()) ResultUI->PanelUpDate();
     if (SceneMaster().sceneTransition) StopListeners();
 }

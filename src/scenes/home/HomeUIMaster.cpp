@@ -6,9 +6,11 @@
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/Counters.h"
 #include "screens/menus/MovePanel.h"
+#include "screens/menus/SubMenuPanel.h"
 
 void HomeUIMaster::Describe(Description<HomeUIMaster>& d) {
     d.Base<UIMaster>();
+    d.Field("SubMenuUI", &HomeUIMaster::SubMenuUI);
     d.Field("MoveUI", &HomeUIMaster::MoveUI);
     d.Field("CloverUI", &HomeUIMaster::CloverUI);
     d.Field("MoveCursorUI", &HomeUIMaster::MoveCursorUI);
@@ -19,15 +21,22 @@ void HomeUIMaster::ExitConfilm() {
     ConfilmUI->Ask("アプリケーションを終了しますか？", SaveAndQuit, [this] { Unveil(); });
 }
 
+void HomeUIMaster::UI_Update() {
+    SubMenuUI->SubMenuMain(Check_blockUI());
+}
+
 void HomeUIMaster::InitMenus() {
+    SubMenuUI->Init();
     MoveUI->Init();
 }
 
 void HomeUIMaster::LockMenuAndCounter() {
+    SubMenuUI->BtnDisabled(true);
     CloverUI->BtnDisabled(true);
 }
 
 void HomeUIMaster::HideMenuAndCounter() {
+    SubMenuUI->SetActive(false);
     CloverUI->Object().Parent()->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 
 class CloverPanel;
 class MovePanel;
+class SubMenuPanel;
 
 class HomeUIMaster : public UIMaster {
 public:
@@ -13,12 +14,14 @@ public:
 
     void ExitConfilm();
 
+    Ref<SubMenuPanel> SubMenuUI;
     Ref<MovePanel> MoveUI;
     Ref<CloverPanel> CloverUI;
     // The tutorial's pointer at a scene button.
     Ref<SceneObject> MoveCursorUI;
 
 protected:
+    void UI_Update() override;
     void SceneBack() override { ExitConfilm(); }
 
     void InitMenus();

@@ -29,6 +29,7 @@ void UIMaster_MainIn::UI_Start() {
 }
 
 void UIMaster_MainIn::UI_Update() {
+    HomeUIMaster::UI_Update();
     if (BagDeskUI->IsOpen()) BagDeskUI->PanelUpDate();
 }
 

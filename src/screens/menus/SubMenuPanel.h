@@ -21,6 +21,7 @@ public:
     void BtnDisabled(bool flag);
 
     void Push_Menu();
+    void Push_Close();
     void Push_Item();
     void Push_Collect();
     void Push_Other();
