@@ -1,6 +1,7 @@
 #include "scenes/home/HomeUIMaster.h"
 
 #include "data/SuperGameMaster.h"
+#include "pictures/album/CollectionMovePanel.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Description.h"
 #include "screens/common/ConfilmPanel.h"
@@ -12,6 +13,7 @@ void HomeUIMaster::Describe(Description<HomeUIMaster>& d) {
     d.Base<UIMaster>();
     d.Field("SubMenuUI", &HomeUIMaster::SubMenuUI);
     d.Field("MoveUI", &HomeUIMaster::MoveUI);
+    d.Field("ColMoveUI", &HomeUIMaster::ColMoveUI);
     d.Field("CloverUI", &HomeUIMaster::CloverUI);
     d.Field("MoveCursorUI", &HomeUIMaster::MoveCursorUI);
 }
@@ -28,6 +30,7 @@ void HomeUIMaster::UI_Update() {
 void HomeUIMaster::InitMenus() {
     SubMenuUI->Init();
     MoveUI->Init();
+    ColMoveUI->Init();
 }
 
 void HomeUIMaster::LockMenuAndCounter() {

@@ -1,10 +1,11 @@
-// What the interfaces of the garden and the house share: the menus, the scene buttons, the clover counter, and a
-// back key that offers to quit.
+// What the interfaces of the garden and the house share: the menus, the scene buttons, the clover counter,
+// and a back key that offers to quit.
 #pragma once
 
 #include "scenes/masters/UIMaster.h"
 
 class CloverPanel;
+class CollectionMovePanel;
 class MovePanel;
 class SubMenuPanel;
 
@@ -16,6 +17,7 @@ public:
 
     Ref<SubMenuPanel> SubMenuUI;
     Ref<MovePanel> MoveUI;
+    Ref<CollectionMovePanel> ColMoveUI;
     Ref<CloverPanel> CloverUI;
     // The tutorial's pointer at a scene button.
     Ref<SceneObject> MoveCursorUI;
