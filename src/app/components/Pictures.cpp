@@ -1,4 +1,8 @@
 #include "app/Components.h"
+#include "pictures/camera/CameraPanel.h"
+#include "pictures/album/PictureViewPanel.h"
+#include "pictures/album/PictureButton.h"
+#include "pictures/album/PicturePanel.h"
 #include "pictures/PictureCreator.h"
 #include "pictures/album/CollectionMovePanel.h"
 #include "platform/scene/Description.h"
@@ -6,4 +10,8 @@
 void RegisterPictureComponents() {
     RegisterComponent<PictureCreator>("PictureCreator");
     RegisterComponent<CollectionMovePanel>("CollectionMovePanel");
+    RegisterComponent<PicturePanel>("PicturePanel");
+    RegisterComponent<PictureButton>("PictureButton");
+    RegisterComponent<PictureViewPanel>("PictureViewPanel");
+    RegisterComponent<CameraPanel>("CameraPanel");
 }

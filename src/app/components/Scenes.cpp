@@ -1,4 +1,5 @@
 #include "app/Components.h"
+#include "scenes/album/AlbumScene.h"
 #include "scenes/shop/ShopScene.h"
 #include "scenes/home/HouseObjects.h"
 #include "scenes/home/UIMaster_MainIn.h"
@@ -56,4 +57,7 @@ void RegisterSceneComponents() {
     RegisterComponent<GameMaster_Shop>("GameMaster_Shop");
     RegisterComponent<UIMaster_Shop>("UIMaster_Shop");
     RegisterComponent<ObjectMaster_Shop>("ObjectMaster_Shop");
+    RegisterComponent<GameMaster_Album>("GameMaster_Album");
+    RegisterComponent<UIMaster_Album>("UIMaster_Album");
+    RegisterComponent<ObjectMaster_Album>("ObjectMaster_Album");
 }

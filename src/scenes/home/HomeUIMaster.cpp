@@ -6,6 +6,7 @@
 #include "platform/scene/Description.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/Counters.h"
+#include "screens/common/LangImageModule.h"
 #include "screens/menus/MovePanel.h"
 #include "screens/menus/SubMenuPanel.h"
 
@@ -15,6 +16,7 @@ void HomeUIMaster::Describe(Description<HomeUIMaster>& d) {
     d.Field("MoveUI", &HomeUIMaster::MoveUI);
     d.Field("ColMoveUI", &HomeUIMaster::ColMoveUI);
     d.Field("CloverUI", &HomeUIMaster::CloverUI);
+    d.Field("CameraBtn", &HomeUIMaster::CameraBtn);
     d.Field("MoveCursorUI", &HomeUIMaster::MoveCursorUI);
 }
 
@@ -29,17 +31,20 @@ void HomeUIMaster::UI_Update() {
 
 void HomeUIMaster::InitMenus() {
     SubMenuUI->Init();
+    LangImageModule::SetSpritesIn(*CameraBtn);
     MoveUI->Init();
     ColMoveUI->Init();
 }
 
 void HomeUIMaster::LockMenuAndCounter() {
     SubMenuUI->BtnDisabled(true);
+    CameraBtn->SetActive(false);
     CloverUI->BtnDisabled(true);
 }
 
 void HomeUIMaster::HideMenuAndCounter() {
     SubMenuUI->SetActive(false);
+    CameraBtn->SetActive(false);
     CloverUI->Object().Parent()->SetActive(false);
 }
 

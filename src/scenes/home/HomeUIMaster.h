@@ -19,6 +19,7 @@ public:
     Ref<MovePanel> MoveUI;
     Ref<CollectionMovePanel> ColMoveUI;
     Ref<CloverPanel> CloverUI;
+    Ref<SceneObject> CameraBtn;
     // The tutorial's pointer at a scene button.
     Ref<SceneObject> MoveCursorUI;
 

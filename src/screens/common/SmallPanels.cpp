@@ -21,7 +21,7 @@ Routine TapEffect::Emit(Vec3 position) {
     const Ref sparkle = &particle.Instantiate(&Object());
     sparkle->SetPosition(position);
     co_await Seconds(lifetime);
-    sparkle->Destroy();
+    if (sparkle) sparkle->Destroy();
 }
 
 void ButtonOpenContentsPanel::Describe(Description<ButtonOpenContentsPanel>& d) {

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDisable() override { Object().DestroyChildren(); }
     Routine Emit(Vec3 position);
 
     Template particle;

@@ -13,12 +13,16 @@
 Routine SocialSender::SendSocial(std::string socialText, std::string socialURL, Bitmap sendTex,
                                  Ref<UIMaster> ui) {
     ui->freezeUI(true);
+    // Closing the screen would end this routine with the interface still frozen.
+    const bool backWasStopped = ui->BackFunc_GetStopFlag();
+    ui->BackFunc_Stop(true);
     co_await SaveTmpImage(std::move(sendTex));
     if (imageWritten) co_await Seconds(1);
 
     if (!socialURL.empty()) socialText += " " + socialURL;
     const bool shared = imageWritten && ShareSheet::Get().Share(socialText, imagePath);
     ui->freezeUI(false);
+    ui->BackFunc_Stop(backWasStopped);
     if (!shared) ui->ConfilmUI->Tell(Text(Lang::TextDB::Share_Failed));
 }
 

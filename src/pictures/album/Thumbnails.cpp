@@ -1,0 +1,65 @@
+#include "pictures/album/Thumbnails.h"
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "data/save/SaveManager.h"
+#include "platform/core/Journal.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+// Empty unless the whole PNG is sound.
+Sprite KeptAsPng(Bytes png) {
+    return Bitmap::DecodePng(png) ? Sprite::Of(Texture::FromPng(std::move(png))) : Sprite();
+}
+
+Thumbnail Missing(const std::string& path) {
+    Journal::Warning("[PicturePanel] アルバムデータが見つかりませんでした：{}", path);
+    return {Sprite::Of(BlankPicture())};
+}
+
+// The file goes, so that the next visit makes it anew.
+Thumbnail Unreadable(const std::string& path) {
+    Journal::Warning("[PicturePanel] サムネイルの読み込みでエラーが発生しました：{} is damaged", path);
+    Files::Get().Remove(path);
+    return {Sprite::Of(BlankPicture())};
+}
+
+Thumbnail Rebuild(int albumIndex, Size size, const std::string& path) {
+    const std::optional<Bitmap> picture = DecodeAlbumPicture(albumIndex);
+    if (!picture) return Missing(path);
+    Bytes png = picture->Resized(size).EncodePng();
+    if (!Files::Get().Replace(path, png)) Journal::Warning("[PicturePanel] {} could not be written", path);
+    return {Sprite::Of(Texture::FromPng(std::move(png))), true};
+}
+
+Thumbnail FullSize(int albumIndex, const std::string& path) {
+    const Sprite picture = KeptAsPng(SuperGameMaster::GetPictureByte(true, albumIndex).value_or(Bytes()));
+    if (!picture) return Missing(path);
+    Files::Get().Remove(path);
+    return {picture};
+}
+
+}  // namespace
+
+Thumbnail LoadThumbnail(int albumIndex, Size size) {
+    const std::string path =
+        Define::SaveName_Binary_PicDir() + SuperGameMaster::saveMgr->album_Path.at(albumIndex) + ".tmb";
+    if (size.x >= Define::ALBUM_SIZE_X) return FullSize(albumIndex, path);
+    if (!Files::Get().Exists(path)) return Rebuild(albumIndex, size, path);
+
+    Bytes png = Files::Get().Read(path).value_or(Bytes());
+    if (const auto stored = Bitmap::MeasurePng(png); stored && *stored != size)
+        return Rebuild(albumIndex, size, path);
+    const Sprite picture = KeptAsPng(std::move(png));
+    return picture ? Thumbnail{picture} : Unreadable(path);
+}
+
+std::optional<Bitmap> DecodeAlbumPicture(int albumIndex) {
+    const std::optional<Bytes> png = SuperGameMaster::GetPictureByte(true, albumIndex);
+    return png ? Bitmap::DecodePng(*png) : std::nullopt;
+}
+
+Bitmap BlankPicture() {
+    return Bitmap({4, 4}, Bitmap::Format::Rgb, {0xf7, 0xea, 0xd0});
+}
