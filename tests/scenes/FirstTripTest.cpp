@@ -1,0 +1,47 @@
+#include "scenes/tutorial/FirstTrip.h"
+
+#include <gtest/gtest.h>
+
+#include "data/master/Define.h"
+#include "platform/device/SeededDice.h"
+#include "support/TestGame.h"
+#include "travel/EventTimerManager.h"
+
+using TimerEvent::Type;
+
+namespace {
+
+TEST(FirstTrip, NeverBringsACollectibleFirst) {
+    TestGame game;
+    game.Record().bagList = {0, 1000, -1, -1};
+    int replaced = 0;
+    for (std::uint32_t seed = 0; seed < 60; ++seed) {
+        const SeededDice dice(seed);
+        FirstTrip::Plan();
+        const auto returns = EventTimerManager::get_TimerEvtList_forType(Type::BackHome);
+        ASSERT_EQ(returns.size(), 1);
+        EXPECT_EQ(returns[0].evtId, Define::TutorialGoalNodeId);
+        EXPECT_LT(returns[0].ValueOr(4, 0), Define::ItemIDBorder);
+        replaced += returns[0].ValueOr(4, 0) == Define::TutorialTravelResetID;
+    }
+    EXPECT_GT(replaced, 0);
+}
+
+TEST(FirstTrip, EndsOneTripsLengthAfterTheLastPage) {
+    TestGame game;
+    SuperGameMaster::GameTimer = 100.9f;
+    const int untouched = game.Record().lastTravelTime;
+    FirstTrip::StartClock();
+    EXPECT_EQ(game.Record().lastTravelTime, untouched);
+
+    game.Record().evtList_timer = {{.timeSpanSec = 50, .evtType = Type::Friend},
+                                   {.timeSpanSec = 999999, .evtType = Type::Picture},
+                                   {.timeSpanSec = 999999, .evtType = Type::BackHome, .evtValue = {0, 3600}}};
+    FirstTrip::StartClock();
+    std::vector<int> spans;
+    for (const EventTimerFormat& event : game.Record().evtList_timer) spans.push_back(event.timeSpanSec);
+    EXPECT_EQ(spans, (std::vector{50, 3700, 3700}));
+    EXPECT_EQ(game.Record().lastTravelTime, 3700);
+}
+
+}  // namespace
