@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/ui/Pointer.h"
 #include "scenes/masters/ObjectMaster.h"
 
 class AnmAnimationObj;
@@ -14,7 +15,7 @@ class DoorObject;
 class FlickCheaker;
 class Post;
 
-class ObjectMaster_MainOut : public ObjectMaster {
+class ObjectMaster_MainOut : public ObjectMaster, public PointerHandler {
 public:
     static void Describe(Description<ObjectMaster_MainOut>& d);
 
@@ -47,6 +48,9 @@ private:
     void Object_OnDisable() override { SaveObject(); }
     void Object_OnPouse() override { SaveObject(); }
     void Object_ApplicationQuit() override { SaveObject(); }
+
+    // Claiming drags keeps one that begins on the door or the mailbox from ending as a tap.
+    bool Wants(PointerKind kind) const override { return IsDragging(kind); }
 
     void SaveObject();
     void TakeDrag();
