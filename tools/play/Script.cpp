@@ -49,10 +49,15 @@ void Script::RunLines(std::istream& lines, const std::string& file) {
     for (std::string line; std::getline(lines, line);) {
         ++number;
         currentFile = file;
+        const auto located = [&](const std::exception& error) {
+            return fmt::format("{}:{}: {}\n  {}", file, number, line, error.what());
+        };
         try {
             RunLine(line);
+        } catch (const PlayFailure& failure) {
+            throw PlayFailure(located(failure));
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{}:{}: {}\n  {}", file, number, line, error.what()));
+            throw std::runtime_error(located(error));
         }
     }
 }

@@ -15,5 +15,5 @@ void GameMaster_MainOut::Master_Start() {
 }
 
 void GameMaster_MainOut::BeforeReload() {
-    if (SuperGameMaster::admobMgr && SuperGameMaster::admobMgr->is_Banner_enable) SuperGameMaster::admobMgr->Show_Banner(false);
+    if (SuperGameMaster::admobMgr->is_Banner_enable) SuperGameMaster::admobMgr->Show_Banner(false);
 }

@@ -7,9 +7,9 @@
 #include "platform/scene/Description.h"
 #include "scenes/garden/ObjectMaster_MainOut.h"
 #include "scenes/tutorial/TutorialController.h"
-#include "travel/LocalEventManager.h"
 #include "screens/mail/MailScrollView.h"
 #include "services/consent/TrackingConfigView.h"
+#include "travel/LocalEventManager.h"
 
 void SeasonObject::Describe(Description<SeasonObject>& d) {
     d.Field("none", &SeasonObject::none);
@@ -45,12 +45,12 @@ void Post::Describe(Description<Post>& d) {
 }
 
 void Post::OnStart() {
-    if (SuperGameMaster::admobMgr) TrackingConfigView::Init();
+    TrackingConfigView::Init();
 }
 
 void Post::OpenMailUI() {
     MailUI->Enable();
-    if (SuperGameMaster::admobMgr) TrackingConfigView::Enable();
+    TrackingConfigView::Enable();
 }
 
 void Post::DispNew(bool dispFlag) {

@@ -1,18 +1,18 @@
 #include "scenes/garden/UIMaster_MainOut.h"
 
 #include "data/SuperGameMaster.h"
+#include "platform/core/Journal.h"
+#include "platform/net/Http.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Button.h"
 #include "scenes/audio/Sound.h"
+#include "scenes/masters/PlaySceneMaster.h"
 #include "scenes/tutorial/TutorialController.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/LangImageModule.h"
-#include "screens/menus/MovePanel.h"
-#include "platform/core/Journal.h"
-#include "platform/net/Http.h"
-#include "scenes/masters/PlaySceneMaster.h"
 #include "screens/frog/FrogNamePanel.h"
 #include "screens/mail/MailScrollView.h"
+#include "screens/menus/MovePanel.h"
 #include "screens/results/ResultPanel.h"
 #include "services/purchases/IAPListenerPanel.h"
 #include "services/support/ApplicationListenerPanel.h"
@@ -51,7 +51,7 @@ void UIMaster_MainOut::Describe(Description<UIMaster_MainOut>& d) {
 void UIMaster_MainOut::UI_Start() {
     BackFunc();
     InitMenus();
-    if (IAPListener && Http::Get().Reachable()) StartListeners();
+    if (Http::Get().Reachable()) StartListeners();
     if (!SuperGameMaster::timeError) {
         ResultUI->CheckTravelEvent();
     } else if (JustLoaded() && SuperGameMaster::tutorial->TutorialComplete()) {
@@ -78,7 +78,6 @@ void UIMaster_MainOut::StartListeners() {
 }
 
 void UIMaster_MainOut::StopListeners() {
-    if (!IAPListener) return;
     IAPListener->SetActive(false);
     ApplicationListener->SetActive(false);
 }

@@ -15,6 +15,6 @@ void GameMaster_MainIn::Master_OnPouse() {
 }
 
 void GameMaster_MainIn::TravelCheck() {
-    BagDeskPanels* packing = UIMaster->Object().Get<UIMaster_MainIn>().BagDeskUI;
-    if (packing && packing->IsOpen()) packing->CloseCheck();
+    BagDeskPanels& packing = *UIMaster->Object().Get<UIMaster_MainIn>().BagDeskUI;
+    if (packing.IsOpen()) packing.CloseCheck();
 }

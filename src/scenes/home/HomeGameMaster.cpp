@@ -15,7 +15,7 @@ void HomeGameMaster::Master_Update() {
 }
 
 void HomeGameMaster::Master_OnResume() {
-    if (SuperGameMaster::admobMgr && SuperGameMaster::admobMgr->NoReloadCheck_RewardVideo()) {
+    if (SuperGameMaster::admobMgr->NoReloadCheck_RewardVideo()) {
         SuperGameMaster::admobMgr->Cancel_NoReload_RewardVideo();
     } else if (!InReloadGrace()) {
         BeforeReload();

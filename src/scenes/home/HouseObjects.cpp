@@ -79,7 +79,8 @@ void Radio::Describe(Description<Radio>& d) {
 void Radio::CreateCheck() {
     SetActive(SuperGameMaster::GetFirstFlag(Tutorial::Flag::FIRST_RADIO));
     if (!Object().ActiveSelf()) return;
-    Icon->SetActive(!(SuperGameMaster::admobMgr && SuperGameMaster::admobMgr->is_playRewardVideo) && static_cast<float>(Dice::Get().Range(0, 100)) < Define::IsRewardPer);
+    Icon->SetActive(!SuperGameMaster::admobMgr->is_playRewardVideo &&
+                    static_cast<float>(Dice::Get().Range(0, 100)) < Define::IsRewardPer);
 }
 
 void Radio::OpenRadioUI() {
