@@ -1,0 +1,71 @@
+#include "PlayedGame.h"
+#include "scenes/masters/UIMaster.h"
+#include "services/web/SocialSender.h"
+#include "services/web/WebViewPanel.h"
+#include "support/FailingFiles.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+TEST(WebViewPanel, ThePageKeepsToTheMiddleOfTheScreen) {
+    EXPECT_EQ(WebViewPanel::PageMargins({1080, 2160}), (Margins{0, 237, 0, 119}));
+    EXPECT_EQ(WebViewPanel::PageMargins({1536, 2048}), (Margins{0, 149, 0, 0}));
+    EXPECT_EQ(WebViewPanel::PageMargins({1000, 960}), (Margins{116, 70, 116, 0}));
+}
+
+using WebPage = PlayedGame;
+
+TEST_F(WebPage, ComesFromAServerOrSaysWhyNot) {
+    LoopbackServer server(LoopbackServer::Scheme::Https);
+    Play(fmt::format("settings {{pages: {{legal: '{}'}}, network: {{trustedCertificate: '{}'}}}}",
+                     server.Url("/legal"), server.CertificateFile()));
+    Play(R"(skip-tutorial
+            press IAPPanel.OpenIAPPanel
+            press IAPPanel.PushUserPolicy
+            until text could not be loaded
+            back)");
+    server.Reply("/legal", "<title>Small print</title><p>Frogs &amp; &lt;b&gt;toads</p>");
+    Play(R"(press IAPPanel.PushUserPolicy
+            until text Frogs & <b>toads
+            expect text Small print
+            expect no text could not be loaded
+            press WebViewPanel.ClosePanel
+            network off
+            press IAPPanel.PushUserPolicy
+            until text Couldn't reach the internet
+            press ConfilmPanel.ScreenButton
+            expect control IAPPanel.PushCloseButton)");
+}
+
+class Sharing : public PlayedGame {
+protected:
+    SocialSender& Share() {
+        Play("skip-tutorial");
+        UIMaster* ui = World::Get().Live<UIMaster>().at(0);
+        auto& sender = ui->Object().Add<SocialSender>();
+        sender.StartRoutine(sender.SendSocial("Hello", "", Bitmap({500, 350}, Bitmap::Format::Rgb), ui));
+        return sender;
+    }
+
+    FailingFiles disk;
+};
+
+TEST_F(Sharing, HandsOverAFileAndDeletesItLater) {
+    const SocialSender& sender = Share();
+    Play("expect no control IAPPanel.OpenIAPPanel\nuntil shared Hello\nexpect control IAPPanel.OpenIAPPanel");
+    const std::string path = player.host.shareSheet.shared.at(0).picturePath;
+    EXPECT_EQ(Bitmap::MeasurePng(disk.Read(path).value()), Size(500, 350));
+    sender.DeleteTmpImage();
+    EXPECT_FALSE(disk.Exists(path));
+}
+
+TEST_F(Sharing, SaysSoWhenThePictureCannotBeWritten) {
+    disk.FailWritesOf(SocialSender::pngFileName);
+    Share();
+    Play(
+        "until text could not be shared\npress ConfilmPanel.ScreenButton\nexpect control "
+        "IAPPanel.OpenIAPPanel");
+    EXPECT_TRUE(player.host.shareSheet.shared.empty());
+}
+
+}  // namespace
