@@ -7,6 +7,7 @@
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "data/save/SaveManager.h"
+#include "foundation/scene/Tag.h"
 #include "pictures/PictureCreator.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Journal.h"
@@ -71,8 +72,7 @@ void SuperGameMaster::Describe(Description<SuperGameMaster>& d) {
 }
 
 SuperGameMaster* SuperGameMaster::Get() {
-    const SceneObject* object = World::Get().FindByTag("SuperGameMaster");
-    return object ? object->Find<SuperGameMaster>() : nullptr;
+    return TagExtensions::Find<SuperGameMaster>(Tag::SuperGameMaster);
 }
 
 void SuperGameMaster::OnCreate() {

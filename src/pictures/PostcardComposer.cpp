@@ -2,12 +2,15 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/ScriptableDataBase.h"
+#include "foundation/collections/ListExtensions.h"
 #include "pictures/PostcardCanvas.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Dice.h"
 
 namespace {
+
+using LocalApplication::ListExtensionsLocal::Get;
 
 using Artwork = std::shared_ptr<const Bitmap>;
 using Layer = PictureBackDataFormat;
@@ -21,11 +24,6 @@ const ScriptableDataBase& Tables() {
 Artwork LoadImage(std::string_view path) {
     const Sprite sprite = Assets::Get().FindSprite(path);
     return sprite ? sprite.texture->Pixels() : nullptr;
-}
-
-template <class T>
-T EntryOr(const std::vector<T>& list, int index, T fallback) {
-    return index >= 0 && index < std::ssize(list) ? list[index] : fallback;
 }
 
 // Nothing when no random set has the name.
@@ -87,7 +85,7 @@ private:
     }
 
     void PaintCharacters() {
-        const std::string companionPose = EntryOr(design.travelerPose, charaId, {});
+        const std::string companionPose = Get(design.travelerPose, charaId, {});
         if (companionPose.empty()) {
             Place(FrogImage(design.frogPose_s),
                   design.frogPose_s.empty() ? design.frogPos : design.frogPos_s);
@@ -95,8 +93,8 @@ private:
         }
         const Artwork frog = FrogImage(design.frogPose);
         const Artwork companion = CompanionImage(companionPose);
-        const Vec2 beside = EntryOr(design.refrogPos, charaId, Define::PICTURE_NOSET_POS);
-        const Vec2 companionAt = EntryOr(design.travelerPos, charaId, Vec2(0));
+        const Vec2 beside = Get(design.refrogPos, charaId, Define::PICTURE_NOSET_POS);
+        const Vec2 companionAt = Get(design.travelerPos, charaId, Vec2(0));
         if (design.priority) Place(companion, companionAt);
         Place(frog, beside == Define::PICTURE_NOSET_POS ? design.frogPos : beside);
         if (!design.priority) Place(companion, companionAt);
@@ -108,7 +106,7 @@ private:
         const auto chosen = design.randomSet ? DrawMember(pose) : pose;
         const int index = chosen ? Tables().search_PictureCharaDB_posePathIndex_forPoseName(*chosen) : -1;
         if (!character || index == -1) return std::nullopt;
-        return EntryOr(character->posePath, index, {});
+        return Get(character->posePath, index, {});
     }
 
     Artwork FrogImage(const std::string& pose) const {

@@ -1,5 +1,6 @@
 #include "services/Download.h"
 
+#include "foundation/util/NetworkUtil.h"
 #include "platform/device/Clock.h"
 #include "platform/net/Http.h"
 
@@ -7,7 +8,7 @@ Routine Download::Fetch(std::string url, float timeOutLimit) {
     const auto request = Http::Get().Fetch(url);
     const double deadline = Clock::Get().Uptime() + timeOutLimit;
     bool done = request->Poll();
-    while (!done && Clock::Get().Uptime() < deadline && Http::Get().Reachable()) {
+    while (!done && Clock::Get().Uptime() < deadline && NetworkUtil::IsNetworkConnected()) {
         co_await NextFrame();
         done = request->Poll();
     }

@@ -21,7 +21,8 @@ struct Behaviours : Stage {
     // The digits in sight, from left to right.
     static std::string Digits(const NumObjCreater& number) {
         std::string digits;
-        for (const Image* slot : number.Object().FindAllInChildren<Image>()) digits.insert(0, 1, slot->sprite.name.back());
+        for (const Image* slot : number.Object().FindAllInChildren<Image>())
+            digits.insert(0, 1, slot->sprite.name.back());
         return digits;
     }
 };
@@ -35,9 +36,17 @@ TEST_F(Behaviours, AFlickFiresOneDirectionUnlessItIsShortLockedOrCancelled) {
     flick.DownFlick.Add([&] { fired += 'D'; });
     PollEveryFrame([&] { flick.FlickUpdate(); });
 
-    struct Case { Vec2 move; bool fixLeft; std::string expected; };
-    for (const auto& [move, fixLeft, expected] : {Case{{-383, 0}, false, ""}, {{-384, 0}, false, "L"}, {{400, 400}, false, "R"},
-                                                  {{100, -500}, false, "D"}, {{-500, 100}, true, ""}, {{-500, 450}, true, "U"}}) {
+    struct Case {
+        Vec2 move;
+        bool fixLeft;
+        std::string expected;
+    };
+    for (const auto& [move, fixLeft, expected] : {Case{{-383, 0}, false, ""},
+                                                  {{-384, 0}, false, "L"},
+                                                  {{400, 400}, false, "R"},
+                                                  {{100, -500}, false, "D"},
+                                                  {{-500, 100}, true, ""},
+                                                  {{-500, 450}, true, "U"}}) {
         flick.fixLeft = fixLeft;
         Drag({500, 500}, Vec2(500) + move, 2);
         EXPECT_EQ(std::exchange(fired, ""), expected) << move.x << ", " << move.y;
@@ -73,7 +82,9 @@ TEST_F(Behaviours, TheTouchTableFollowsEachFinger) {
 
 TEST_F(Behaviours, AHoldRepeatsAndItsReleaseIsNoClick) {
     for (const std::string more : {"", ", ClickHandler: {}"}) {
-        SceneObject& object = BuildWidget("{name: Plus, Image: {}, Button: {}, BtnHoldChecker: {isLoop: true, isLoop_BtnDisable: true}" + more + "}");
+        SceneObject& object = BuildWidget(
+            "{name: Plus, Image: {}, Button: {}, BtnHoldChecker: {isLoop: true, isLoop_BtnDisable: true}" +
+            more + "}");
         auto& checker = object.Get<BtnHoldChecker>();
         std::string heard;
         checker.HoldEvent.Add([&] { heard += "hold "; });
@@ -87,6 +98,7 @@ TEST_F(Behaviours, AHoldRepeatsAndItsReleaseIsNoClick) {
         checker.isLoop = checker.isLoop_BtnDisable = false;
         Hold(CentreOf(object), 150);
         EXPECT_EQ(heard, "hold click ");
+        object.Destroy();
     }
 }
 
@@ -101,7 +113,7 @@ TEST_F(Behaviours, AClickHandlerPassesOnItsObject) {
 TEST_F(Behaviours, ADropDownShowsTheChosenOption) {
     SceneObject& object = BuildWidget(R"(
         name: Month
-        Label: {text: none}
+        Label: {text: none, takesTaps: true}
         Button: {onClick: DropDownList.PushDropDown}
         DropDownList: {cText: ., btnPref: Option, scrollView: Open, contents: Open}
         children: [{name: Open, active: false, rect: {at: [0, -200]}, VerticalLayout: {}}])");

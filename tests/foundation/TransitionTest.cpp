@@ -1,5 +1,3 @@
-#include <set>
-
 #include "foundation/Stage.h"
 #include "foundation/behaviours/FadeController.h"
 #include "foundation/behaviours/SimpleFade.h"
@@ -23,7 +21,8 @@ struct Covering : Stage {
 };
 
 TEST_F(Covering, EachWipeCoversItsOwnHalf) {
-    // Four probes around the centre, clockwise from the one above it. Each lies off the diagonals and the axes.
+    // Four probes around the centre, clockwise from the one above it. Each lies off the diagonals and the
+    // axes.
     constexpr std::array Probes{Size(45, 150), Size(75, 70), Size(35, 10), Size(5, 90)};
     const std::vector<std::string> covered{"####", "##..", "..##", "#..#", ".##.",  // fade, straight
                                            ".##.", "##..", "..##", "#..#",          // around a corner
@@ -62,7 +61,8 @@ TEST_F(Covering, ASceneLoadsWhileTheScreenIsCovered) {
     auto& loader = transition.Object().Add<SceneLoader>();
     loader.transition = &transition;
     std::vector<std::pair<std::string, float>> loads;
-    world.onSceneChanged.Add([&](const auto&, const std::string& scene) { loads.emplace_back(scene, Alpha()); });
+    world.onSceneChanged.Add(
+        [&](const auto&, const std::string& scene) { loads.emplace_back(scene, Alpha()); });
 
     loader.LoadScene("Pond");
     loader.LoadScene("Meadow");
@@ -84,7 +84,8 @@ TEST_F(Covering, ASceneLoadsWhileTheScreenIsCovered) {
 
 TEST_F(Covering, ASimpleFadeGoesOutAndInAcrossASceneLoad) {
     bool back = false;
-    SimpleFade::Blackoutin(1, [&] { world.LoadScene("Pond"); }, [&] { back = true; });
+    SimpleFade::Blackoutin(
+        1, [&] { world.LoadScene("Pond"); }, [&] { back = true; });
     std::vector<float> alphas;
     for (world.RunFrame(0.5f); !back; world.RunFrame(0.5f)) alphas.push_back(Alpha());
     EXPECT_THAT(alphas, ElementsAre(0, 0.5f, 1, 1, 0.5f, 0));

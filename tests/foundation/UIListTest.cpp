@@ -35,7 +35,7 @@ struct RecyclingList : Stage {
     int ShownAt(float right, float down) {
         const Rect window = Interface::ScreenRect(view.Object());
         const SceneObject* hit = Pointer::WidgetAt({window.min.x + right, window.Max().y - down});
-        return hit && hit->Parent()->Parent() == view.content ? std::stoi(hit->Get<Label>().text) : -1;
+        return hit && hit->Parent() == view.content ? std::stoi(hit->FindInChildren<Label>()->text) : -1;
     }
 
     // Probes the whole view for the entry that belongs at each place.
@@ -44,7 +44,8 @@ struct RecyclingList : Stage {
         for (float down = 0.5f; down < 400; down += 57)
             for (float right = 30.5f; right < 400; right += 90) {
                 const Vec2 place = glm::floor((scrolled + Vec2(right, down)) / layout.cellSize);
-                ASSERT_EQ(ShownAt(right, down), entry(place.x, place.y)) << "in column " << place.x << ", row " << place.y;
+                ASSERT_EQ(ShownAt(right, down), entry(place.x, place.y))
+                    << "in column " << place.x << ", row " << place.y;
             }
     }
 
@@ -73,7 +74,8 @@ struct LongList : RecyclingList {
 
 TEST_F(LongList, IsScrolledThroughToItsEndWithOnePoolOfCells) {
     Start();
-    EXPECT_THAT((std::vector{layout.row, layout.cellInView, layout.rowMax, layout.cellMax}), ElementsAre(8, 27, 3334, 10002));
+    EXPECT_THAT((std::vector{layout.row, layout.cellInView, layout.rowMax, layout.cellMax}),
+                ElementsAre(8, 27, 3334, 10002));
     view.MoveContentByGridCoord(0, 1);
     Step();
     EXPECT_EQ(fills, 3);
@@ -134,7 +136,8 @@ TEST_F(RecyclingList, AnEndlessGridRepeatsInEveryDirection) {
     for (const Vec2 move : {Vec2(-130, 70), {-450, 0}, {0, 650}, {770, -300}, {330, -900}, {-20, 20}}) {
         view.ContentPosition() += move;
         Step();
-        ASSERT_NO_FATAL_FAILURE(ExpectEntries([](int column, int row) { return Wrap(row, 10) * 5 + Wrap(column, 5); }));
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectEntries([](int column, int row) { return Wrap(row, 10) * 5 + Wrap(column, 5); }));
     }
     EXPECT_EQ(everFilled.size(), 40u);
 }
@@ -162,14 +165,16 @@ TEST_F(RecyclingList, ShowsEachEntryOnceWheneverItIsSetUpAgain) {
             SCOPED_TRACE(count);
             grid ? layout.InitGridVertical(7, 2, count) : layout.InitVertical(7, 2, count);
             Start();
-            ExpectEntries([=](int column, int row) { return row * 2 + column < count ? row * 2 + column : -1; });
+            ExpectEntries(
+                [=](int column, int row) { return row * 2 + column < count ? row * 2 + column : -1; });
             EXPECT_EQ(view.content->ChildCount(), std::min(layout.cellMax, layout.cellInView));
         }
 }
 
 TEST_F(RecyclingList, SurvivesHavingNoDataOrNoSizes) {
     list.Scroll().EnableInfinityScroll();
-    for (const ListType type : {ListType::Unknown, ListType::Vertical, ListType::Horizontal, ListType::Grid}) {
+    for (const ListType type :
+         {ListType::Unknown, ListType::Vertical, ListType::Horizontal, ListType::Grid}) {
         layout = {};
         layout.listType = type;
         Start();

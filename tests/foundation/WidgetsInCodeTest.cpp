@@ -26,7 +26,9 @@ TEST_F(WidgetsInCode, EveryDefaultTemplateLoads) {
 
 TEST_F(WidgetsInCode, TheyGoOntoTheLastPanelWhileItLasts) {
     EXPECT_FALSE(Util::GetMainCanvas(false));
-    EXPECT_EQ(TextUtil::Create("first").Object().Parent()->tag, "MainSafeArea");
+    EXPECT_EQ(TextUtil::Create("first").Object().Parent()->tag, "MainCanvas");
+    SceneObject& area = BuildWidget("{name: Area, tag: MainSafeArea, rect: fill}");
+    EXPECT_EQ(UIUtil::CreateEmpty()->Parent(), &area);
 
     const Panel below = Panel::Create().value(), above = Panel::Create().value();
     EXPECT_EQ(TextUtil::CreateNumber(7).Object().Parent(), above.safeArea.Get());
@@ -42,7 +44,8 @@ TEST_F(WidgetsInCode, TheyGoOntoTheLastPanelWhileItLasts) {
 }
 
 TEST_F(WidgetsInCode, TheSafeAreaIsCentredAndNoLargerThanAllowed) {
-    auto& area = BuildWidget("{name: Area, SafeAreaResize: {resizeW: 720, resizeH: 1000}}").Get<SafeAreaResize>();
+    auto& area =
+        BuildWidget("{name: Area, SafeAreaResize: {resizeW: 720, resizeH: 1000}}").Get<SafeAreaResize>();
     Step();
     const Rect rect = Interface::ScreenRect(area.Object());
     EXPECT_THAT(rect.min, IsNear({0, 69}));
@@ -86,8 +89,9 @@ TEST_F(WidgetsInCode, AHeldButtonClicksAgainAtTheSamePaceOnEveryPress) {
     int held = 0, releasedAt = 0;
     std::vector<int> clickedAfter;
     button.onClick.Add([&] { clickedAfter.push_back(held + 1); });
-    ButtonExtensions::SetPressAndReleaseAction(button, 30, 10, [&](int frames, float) { held = frames; },
-                                               [&](int frames, float) { releasedAt = frames; });
+    ButtonExtensions::SetPressAndReleaseAction(
+        button, 30, 10, [&](int frames, float) { held = frames; },
+        [&](int frames, float) { releasedAt = frames; });
     Step();
     for (int press = 0; press < 2; ++press) {
         Hold(CentreOf(button), 65);

@@ -12,9 +12,13 @@ void BtnHoldChecker::Describe(Description<BtnHoldChecker>& d) {
     d.Field("HoldEvent", &BtnHoldChecker::HoldEvent);
 }
 
-void BtnHoldChecker::Init() {
+void BtnHoldChecker::PointerUp() {
     isPush = false;
     pushTimer = 0;
+}
+
+void BtnHoldChecker::Init() {
+    PointerUp();
     if (const auto button = std::exchange(btnCmp, nullptr)) button->SetEnabled(true);
 }
 
@@ -38,7 +42,7 @@ void BtnHoldChecker::OnUpdate() {
     }
 }
 
-void BtnHoldChecker::OnDisable() {
-    isPush = false;
-    pushTimer = 0;
+// The button comes back only now, since the release's click is sent after PointerUp.
+void BtnHoldChecker::OnLateUpdate() {
+    if (!isPush) Init();
 }

@@ -10,7 +10,7 @@ public:
     static void Describe(Description<BtnHoldChecker>& d);
 
     void PointerDown() { isPush = true; }
-    void PointerUp() { Init(); }
+    void PointerUp();
     bool IsPush() const { return isPush; }
     void Init();
 
@@ -26,7 +26,8 @@ private:
     void OnCreate() override;
     void OnEnable() override { Init(); }
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override { PointerUp(); }
 
     float pushTimer = 0;
     bool isPush = false;

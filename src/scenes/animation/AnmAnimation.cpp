@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/log/GameLog.h"
+#include "foundation/util/Indexes.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Journal.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-template <class T>
-bool Has(const std::vector<T>& table, int index) {
-    return index >= 0 && index < std::ssize(table);
-}
+using LocalApplication::Util::IsValidIndex;
 
 bool LiesOn(const Sprite& sheet, const AnmModule& module) {
     const Size size = sheet.NativeSize();
@@ -44,7 +42,7 @@ void AnmAnimation::SetAction(int actionId, int frameTime) {
 }
 
 int AnmAnimation::SetActionTime(int frameTime) {
-    if (!Has(anmData.actions, currentAction)) return -1;
+    if (!IsValidIndex(anmData.actions, currentAction)) return -1;
     const AnmAction& action = anmData.actions[currentAction];
     currentActionTime = std::max(frameTime, 0) % action.sequenceSize;
     SetSequence(action.sequenceIndex + currentActionTime);
@@ -52,20 +50,20 @@ int AnmAnimation::SetActionTime(int frameTime) {
 }
 
 void AnmAnimation::SetSequence(int seqId) {
-    if (!Has(anmData.sequences, seqId)) return;
+    if (!IsValidIndex(anmData.sequences, seqId)) return;
     currentSequence = seqId;
     SetFrame(anmData.sequences[currentSequence].frame);
 }
 
 void AnmAnimation::SetFrame(int frameId) {
-    if (!Has(anmData.frames, frameId)) return;
+    if (!IsValidIndex(anmData.frames, frameId)) return;
     const AnmFrame& frame = anmData.frames[frameId];
     for (int i = 0; i < std::ssize(renderers); ++i)
         renderers[i]->SetActive(i >= frame.spriteIndex && i < frame.spriteIndex + frame.spriteSize);
 }
 
 void AnmAnimation::SetSprite(int spriteId) {
-    if (Has(renderers, spriteId)) renderers[spriteId]->SetActive(true);
+    if (IsValidIndex(renderers, spriteId)) renderers[spriteId]->SetActive(true);
 }
 
 void AnmAnimation::DeactivateSprites() {

@@ -1,8 +1,8 @@
 #include "scenes/garden/UIMaster_MainOut.h"
 
 #include "data/SuperGameMaster.h"
+#include "foundation/util/NetworkUtil.h"
 #include "platform/core/Journal.h"
-#include "platform/net/Http.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Button.h"
 #include "scenes/audio/Sound.h"
@@ -51,7 +51,7 @@ void UIMaster_MainOut::Describe(Description<UIMaster_MainOut>& d) {
 void UIMaster_MainOut::UI_Start() {
     BackFunc();
     InitMenus();
-    if (Http::Get().Reachable()) StartListeners();
+    if (NetworkUtil::IsNetworkConnected()) StartListeners();
     if (!SuperGameMaster::timeError) {
         ResultUI->CheckTravelEvent();
     } else if (JustLoaded() && SuperGameMaster::tutorial->TutorialComplete()) {

@@ -1,5 +1,6 @@
 #include "screens/common/ConfilmPanel.h"
 
+#include "foundation/ui/ButtonExtensions.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -9,8 +10,8 @@
 namespace {
 
 void ResetToSound(Button& button, std::string sound) {
-    button.onClick.Clear();
-    button.onClick.Add([sound = std::move(sound)] { PlaySound(sound); });
+    LocalApplication::ButtonExtensions::SetOnClickListener(&button,
+                                                           [sound = std::move(sound)] { PlaySound(sound); });
 }
 
 }  // namespace

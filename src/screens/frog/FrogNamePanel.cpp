@@ -2,7 +2,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Text.h"
-#include "platform/core/Utf8.h"
+#include "foundation/util/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/InputField.h"
@@ -13,7 +13,7 @@
 void CutToFrogName(InputField& input) {
     constexpr int Longest = 5;
 
-    input.text = Utf8::Encode(Utf8::Decode(input.text).substr(0, Longest));
+    input.text = LocalApplication::Util::TruncateLongString(input.text, Longest);
 }
 
 void FrogNamePanel::Describe(Description<FrogNamePanel>& d) {

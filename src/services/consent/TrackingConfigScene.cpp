@@ -1,6 +1,7 @@
 #include "services/consent/TrackingConfigScene.h"
 
 #include "foundation/behaviours/SimpleFade.h"
+#include "foundation/ui/ButtonExtensions.h"
 #include "platform/scene/Description.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -18,10 +19,7 @@ void Show(SceneObject* object, bool shown) {
 }
 
 void Bind(LocalObject name, Action action) {
-    Button* button = FindComponent<Button>(name);
-    if (!button) return;
-    button->onClick.Clear();
-    button->onClick.Add(std::move(action));
+    LocalApplication::ButtonExtensions::SetOnClickListener(FindComponent<Button>(name), std::move(action));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "data/SuperGameMaster.h"
 #include "foundation/scene/Tag.h"
+#include "foundation/ui/ButtonUtil.h"
 #include "platform/core/Journal.h"
-#include "platform/ui/Button.h"
 #include "services/ads/AdMobManager.h"
 #include "services/consent/Att.h"
 #include "services/consent/TrackingConfigScene.h"
@@ -32,9 +32,7 @@ void Enable() {
     SceneObject* view = ViewIfDenied();
     if (!view) return;
     view->SetActive(true);
-    Button& button = *view->FindInChildren<Button>();
-    button.onClick.Clear();
-    button.onClick.Add([] {
+    LocalApplication::ButtonUtil::SetButtonOnClickListener(view, [] {
         if (SuperGameMaster::admobMgr) SuperGameMaster::admobMgr->Show_Banner(false);
         TrackingConfigScene::LoadSceneWithFade();
     });

@@ -3,6 +3,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/Text.h"
+#include "foundation/util/NetworkUtil.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Application.h"
 #include "platform/net/Http.h"
@@ -66,7 +67,8 @@ bool IAPPanel::AcceptPress() {
 
 void IAPPanel::OpenIAPPanel() {
     UI().Veil();
-    if (!Http::Get().Reachable()) return Dialog().Tell(Text(TextDB::NotReachable), [this] { UI().Unveil(); });
+    if (!NetworkUtil::IsNetworkConnected())
+        return Dialog().Tell(Text(TextDB::NotReachable), [this] { UI().Unveil(); });
 
     SwitchListener(false);
     BeforeApplicationButton_Text->text = Text(TextDB::IAPPanel_BeforeApplicationButton_Text);

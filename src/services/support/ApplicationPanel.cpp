@@ -7,6 +7,7 @@
 #include "data/master/Text.h"
 #include "foundation/behaviours/DropDownList.h"
 #include "foundation/log/GameLog.h"
+#include "foundation/util/NetworkUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Dice.h"
@@ -132,7 +133,7 @@ void ApplicationPanel::SendApplication() {
     CloseAllDropDownList(NoDropDown);
     const ClaimEntries entries = Entries();
     const auto fault =
-        Http::Get().Reachable() ? entries.FirstFault(Clock::Get().Now()) : TextDB::NotReachable;
+        NetworkUtil::IsNetworkConnected() ? entries.FirstFault(Clock::Get().Now()) : TextDB::NotReachable;
     if (fault) return Dialog().Tell(Text(*fault));
 
     SetSending(true);

@@ -5,9 +5,9 @@
 
 #include "data/master/Define.h"
 #include "data/master/Text.h"
+#include "foundation/util/NetworkUtil.h"
 #include "platform/device/Application.h"
 #include "platform/graphics/Screen.h"
-#include "platform/net/Http.h"
 #include "platform/scene/Description.h"
 #include "platform/web/WebView.h"
 #include "scenes/audio/Sound.h"
@@ -25,7 +25,7 @@ void WebViewPanel::Describe(Description<WebViewPanel>& d) {
 
 bool WebViewPanel::OpenPanel(const std::string& _url, Back _backMode) {
     backMode = _backMode;
-    if (!WebView::IsOwnPage(_url) && !Http::Get().Reachable()) {
+    if (!WebView::IsOwnPage(_url) && !NetworkUtil::IsNetworkConnected()) {
         Dialog().Tell(
             "インターネットに接続できませんでした\n電波状況や端末オプションを\nご確認のうえ、再度お試しくださ"
             "い");
