@@ -70,9 +70,10 @@ void BagDeskPanels::ClosePanels(bool) {
     SetActive(false);
     BagPanelUI->SaveBagList();
     DeskPanelUI->SaveBagList();
+    // Planned before the save, so that the file never holds this packing with the trip of the one before.
+    TravelSimulator::StandByTravel();
     UI().OnSave();
     UI().Unveil();
-    TravelSimulator::StandByTravel();
     CheckEmpty();
     PlaySound("SE_Cancel");
     UI().BackFunc();
