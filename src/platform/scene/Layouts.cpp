@@ -116,6 +116,8 @@ private:
         } else if (key == "rotation") {
             Read(entry, object.rotation);
         } else if (key == "rect") {
+            // A new rectangle starts on its anchor, wherever its parent's pivot is.
+            if (!object.HasRect()) object.Ui().anchoredPosition = {};
             ReadRect(entry, object.Ui());
         } else if (key == "children") {
             for (const Yaml& child : entry.Items()) AddChild(object, child);
