@@ -16,15 +16,27 @@ std::string FilePath() {
     return Application::Get().DataFolder() + "/analytics.jsonl";
 }
 
-void Send(CustomEvent::Evt event, std::initializer_list<std::pair<CustomEvent::EvtVal, int>> values) {
-    nlohmann::json line = {{"time", Clock::Get().Now().Format()}, {"event", Define::CustomEvtStr.at(event)}};
-    for (const auto& [key, value] : values) line["values"][Define::CustomEvtValStr.at(key)] = value;
+namespace {
 
+void Append(CustomEvent::Evt event, const nlohmann::json& values) {
+    const nlohmann::json line = {{"time", Clock::Get().Now().Format()}, {"event", Define::CustomEvtStr.at(event)}, {"values", values}};
     std::string lines(AsText(Files::Get().Read(FilePath()).value_or(Bytes())));
     lines += line.dump() + "\n";
     if (lines.size() > MaxFileSize) lines.erase(0, lines.find('\n', lines.size() - MaxFileSize) + 1);
     if (!Files::Get().Replace(FilePath(), AsBytes(lines)))
         Journal::Warning("[Analytics] {} could not be written", FilePath());
+}
+
+}  // namespace
+
+void Send(CustomEvent::Evt event, std::initializer_list<std::pair<CustomEvent::EvtVal, int>> values) {
+    nlohmann::json named;
+    for (const auto& [key, value] : values) named[Define::CustomEvtValStr.at(key)] = value;
+    Append(event, named);
+}
+
+void Send(CustomEvent::Evt event, const std::string& key, int value) {
+    Append(event, nlohmann::json::object({{key, value}}));
 }
 
 }  // namespace Analytics

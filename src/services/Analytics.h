@@ -12,5 +12,7 @@ namespace Analytics {
 
 std::string FilePath();
 void Send(CustomEvent::Evt event, std::initializer_list<std::pair<CustomEvent::EvtVal, int>> values);
+// For a value that is named at run time, such as an id.
+void Send(CustomEvent::Evt event, const std::string& key, int value);
 
 }  // namespace Analytics

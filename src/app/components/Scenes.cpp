@@ -1,5 +1,8 @@
 #include "app/Components.h"
 #include "scenes/album/AlbumScene.h"
+#include "scenes/raffle/RaffleScene.h"
+#include "scenes/exchange/ExchangeScene.h"
+#include "scenes/records/PresentScene.h"
 #include "scenes/shop/ShopScene.h"
 #include "scenes/home/HouseObjects.h"
 #include "scenes/home/UIMaster_MainIn.h"
@@ -60,4 +63,13 @@ void RegisterSceneComponents() {
     RegisterComponent<GameMaster_Album>("GameMaster_Album");
     RegisterComponent<UIMaster_Album>("UIMaster_Album");
     RegisterComponent<ObjectMaster_Album>("ObjectMaster_Album");
+    RegisterComponent<GameMaster_Present>("GameMaster_Present");
+    RegisterComponent<UIMaster_Present>("UIMaster_Present");
+    RegisterComponent<ObjectMaster_Present>("ObjectMaster_Present");
+    RegisterComponent<GameMaster_Exchange>("GameMaster_Exchange");
+    RegisterComponent<UIMaster_Exchange>("UIMaster_Exchange");
+    RegisterComponent<ObjectMaster_Exchange>("ObjectMaster_Exchange");
+    RegisterComponent<GameMaster_Raffle>("GameMaster_Raffle");
+    RegisterComponent<UIMaster_Raffle>("UIMaster_Raffle");
+    RegisterComponent<ObjectMaster_Raffle>("ObjectMaster_Raffle");
 }

@@ -1,4 +1,10 @@
 #include "app/Components.h"
+#include "screens/raffle/PrizeListScrollView.h"
+#include "screens/raffle/PrizeScrollView.h"
+#include "screens/raffle/LotteryWheelPanel.h"
+#include "screens/raffle/RaffelPanel.h"
+#include "screens/exchange/PassportInfoPanel.h"
+#include "screens/exchange/PassportScrollView.h"
 #include "screens/frog/AchieveScrollView.h"
 #include "screens/frog/FrogStatePanel.h"
 #include "screens/frog/FrogNamePanel.h"
@@ -74,4 +80,13 @@ void RegisterScreenComponents() {
     RegisterComponent<CollectionScrollView>("CollectionScrollView");
     RegisterComponent<CollectionButton>("CollectionButton");
     RegisterComponent<DetailPanel>("DetailPanel");
+    RegisterComponent<PassportScrollView>("PassportScrollView");
+    RegisterComponent<PassportButton>("PassportButton");
+    RegisterComponent<PassportInfoPanel>("PassportInfoPanel");
+    RegisterComponent<RaffelPanel>("RaffelPanel");
+    RegisterComponent<LotteryWheelPanel>("LotteryWheelPanel");
+    RegisterComponent<RollResultButton>("RollResultButton");
+    RegisterComponent<PrizeScrollView>("PrizeScrollView");
+    RegisterComponent<PrizeButton>("PrizeButton");
+    RegisterComponent<PrizeListScrollView>("PrizeListScrollView");
 }

@@ -1,0 +1,106 @@
+#include "screens/raffle/PrizeScrollView.h"
+
+#include <algorithm>
+
+#include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
+#include "data/master/Text.h"
+#include "platform/scene/Description.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scenes/audio/Sound.h"
+#include "screens/common/ConfilmPanel.h"
+#include "screens/common/LangImageModule.h"
+
+using Lang::TextDB;
+
+void PrizeScrollView::Describe(Description<PrizeScrollView>& d) {
+    d.Field("btnPref", &PrizeScrollView::btnPref);
+    d.Field("contentsList", &PrizeScrollView::contentsList);
+    d.Field("CloseButton", &PrizeScrollView::CloseButton);
+}
+
+void PrizeScrollView::OpenScrollView(Prize::Rank setRank) {
+    LangImageModule::SetSpritesIn(Object());
+    SetActive(true);
+    UI().Veil();
+    CreateButton(setRank);
+    CloseButton->SetActive(false);
+    PlaySound("SE_Enter");
+}
+
+void PrizeScrollView::CreateButton(Prize::Rank createRank) {
+    const std::vector<Prize::Offer> offers = Prize::Offers(createRank);
+    for (const Prize::Offer& offer : offers) AddEntry(offer);
+    if (Define::PrizeClover.contains(createRank) && std::ranges::all_of(offers, &Prize::Offer::AtCap))
+        PayCloverInstead(Define::PrizeClover.at(createRank));
+}
+
+void PrizeScrollView::AddEntry(const Prize::Offer& offer) {
+    auto& entry = btnPref.Instantiate<PrizeButton>(contentsList);
+    entry.PrizeScrollViewUI = this;
+    entry.setPrizeId(offer.id);
+    entry.CngPrizeName(offer.name);
+    if (!offer.GivesTickets()) entry.CngImage(offer.img);
+    entry.CngStockNum(offer.stock);
+    entry.CngHaveItemStock(offer.Held());
+    entry.Object().Get<Button>().interactable = !offer.AtCap();
+}
+
+void PrizeScrollView::PayCloverInstead(int clover) {
+    SuperGameMaster::getCloverPoint(clover);
+    // In the same save as the clover, or leaving before the tap would pay it again at the next visit.
+    SettleRoll();
+    Dialog().Tell(Text(TextDB::PrizeScrollView_CreateButton_FullItem__1, clover), [this] { CloseScrollView(); });
+}
+
+void PrizeScrollView::SelectPrize(int prizeId) {
+    selectPrizeId = prizeId;
+    if (const std::optional<Prize::Offer> offer = Prize::FindOffer(prizeId))
+        Dialog().Ask(Text(TextDB::PrizeScrollView_SelectPrize_Check__1, offer->name), [this] { GetPrize(); });
+}
+
+void PrizeScrollView::GetPrize() {
+    Prize::FindOffer(selectPrizeId).value().Give();
+    CloseScrollView();
+}
+
+void PrizeScrollView::CloseScrollView() {
+    DeleteButtonAll();
+    SetActive(false);
+    UI().Unveil();
+    SettleRoll();
+    PlaySound("SE_Buy");
+    UI().BackFunc();
+}
+
+void PrizeScrollView::SettleRoll() {
+    SuperGameMaster::SetTmpRaffleResult(static_cast<int>(Prize::Rank::NONE));
+    UI().OnSave();
+}
+
+void PrizeButton::Describe(Description<PrizeButton>& d) {
+    d.Field("PrizeImage", &PrizeButton::PrizeImage);
+    d.Field("PrizeNameText", &PrizeButton::PrizeNameText);
+    d.Field("PrizeStockText", &PrizeButton::PrizeStockText);
+    d.Field("PrizeHaveStockText", &PrizeButton::PrizeHaveStockText);
+    d.Operation("PushPrizeButton", &PrizeButton::PushPrizeButton);
+}
+
+void PrizeButton::CngPrizeName(const std::string& nameStr) {
+    PrizeNameText->text = nameStr;
+}
+
+void PrizeButton::CngImage(const Sprite& itemImg) {
+    PrizeImage->sprite = itemImg;
+}
+
+void PrizeButton::CngStockNum(int stockNum) {
+    PrizeStockText->SetActive(stockNum != 1);
+    PrizeStockText->text = "x " + std::to_string(stockNum);
+}
+
+void PrizeButton::CngHaveItemStock(int stockNum) {
+    PrizeHaveStockText->text = Text(TextDB::PrizeButton_CngHaveItemStock_ItemStock__1, stockNum);
+}
