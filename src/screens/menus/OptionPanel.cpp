@@ -12,6 +12,7 @@
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/LangImageModule.h"
 #include "screens/menus/OtherPanel.h"
+#include "services/support/SupportUtil.h"
 
 void OptionPanel::Describe(Description<OptionPanel>& d) {
     d.Field("BgmSlider", &OptionPanel::BgmSlider);
@@ -90,12 +91,13 @@ void OptionPanel::PushNoticeBtn(bool cngFlag) {
 }
 
 void OptionPanel::SetSupportID(bool reset) {
-    const std::string code = SuperGameMaster::setSupportID(reset ? -1 : SuperGameMaster::getSupportID());
+    const std::string code = reset ? SuperGameMaster::setSupportID(-1) : SupportUtil::OwnCode();
     SupportUI->FindInChildren<Label>()->text = Text(Lang::TextDB::SupportID) + "： " + code;
 }
 
 void OptionPanel::PushSupportBtn() {
-    Dialog().Ask(Text(Lang::TextDB::OptionPanel_PushSupportBtn_ResetSupportID), [this] { SetSupportID(true); });
+    Dialog().Ask(Text(Lang::TextDB::OptionPanel_PushSupportBtn_ResetSupportID),
+                 [this] { SetSupportID(true); });
 }
 
 void OptionPanel::SetNoReload() {
