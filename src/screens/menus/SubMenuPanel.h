@@ -25,7 +25,7 @@ public:
     void Push_Item();
     void Push_Collect();
     void Push_Other();
-    // The camera opens itself, from the same button.
+    // Nothing: the camera has a button of its own.
     void Push_Photo() {}
 
 private:
