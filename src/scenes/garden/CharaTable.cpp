@@ -11,8 +11,8 @@
 #include "scenes/animation/AnmAnimation.h"
 #include "scenes/garden/ReturnGift.h"
 #include "screens/common/ConfilmPanel.h"
-#include "travel/EventTimerManager.h"
 #include "screens/items/ItemScrollView.h"
+#include "travel/EventTimerManager.h"
 
 using Lang::TextDB;
 using TimerEvent::Type;
@@ -70,6 +70,9 @@ void CharaTable::CheckFriendCreate() {
 void CharaTable::SeedVisits() {
     for (const CharacterDataFormat& row : Friends().data) {
         if (HasEvent(row.id)) continue;
+        Journal::Info("makeId = {} / maxId{} // listCnt{} / DBCount = {}", row.id, Friends().data.back().id,
+                      std::ranges::count_if(Friends().data, HasEvent, &CharacterDataFormat::id),
+                      Friends().Count());
         EventTimerManager::TimerAdd({.id = -1,
                                      .timeSpanSec = 1,
                                      .evtType = Type::Friend,
