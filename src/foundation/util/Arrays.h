@@ -32,12 +32,12 @@ inline int SumUntil(std::span<const int> a, int index) {
 
 template <std::ranges::range R>
 void Fill(R& a, const std::ranges::range_value_t<R>& v) {
-    std::ranges::fill(a, v);
+    std::fill(std::begin(a), std::end(a), v);
 }
 
 template <std::ranges::range R>
 void Replace(R& a, std::ranges::range_value_t<R> before, std::ranges::range_value_t<R> after) {
-    std::ranges::replace(a, before, after);
+    std::replace(std::begin(a), std::end(a), before, after);
 }
 
 template <class T>
