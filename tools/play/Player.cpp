@@ -77,6 +77,19 @@ void Player::Stroke(Vec2 from, Vec2 to, double holdSeconds) {
     Step();
 }
 
+void Player::Touch(Vec2 at) {
+    if (Input::PointerHeld())
+        InputFeed::Move(at);
+    else
+        InputFeed::Press(at);
+    Step();
+}
+
+void Player::Release() {
+    InputFeed::Release(Input::PointerPosition());
+    Step();
+}
+
 void Player::Wheel(Vec2 at, float notches) {
     InputFeed::Move(at);
     InputFeed::Scroll({0, notches});

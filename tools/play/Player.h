@@ -41,6 +41,9 @@ public:
     // Presses at `from`, rests for `holdSeconds`, moves to `to` and lets go.
     void Stroke(Vec2 from, Vec2 to, double holdSeconds = 0);
     void Tap(Vec2 at) { Stroke(at, at); }
+    // Puts the finger down there, or moves it if it is down.
+    void Touch(Vec2 at);
+    void Release();
     void Wheel(Vec2 at, float notches);
     void Type(const std::string& text);
     void Press(Key key);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/SuperGameMaster.h"
@@ -65,6 +66,15 @@ Answer Follow(const T& value, std::string_view path) {
     }
 }
 
+// The files are named after the time at which they were stored.
+std::vector<int> AlbumOrder() {
+    const std::vector<std::string>& names = SuperGameMaster::saveMgr->album_Path;
+    std::vector<int> ranks;
+    for (const std::string& name : names)
+        ranks.push_back(std::ranges::count_if(names, [&name](const auto& other) { return other < name; }));
+    return ranks;
+}
+
 }  // namespace
 
 std::optional<std::string> SaveField(std::string_view name) {
@@ -73,6 +83,7 @@ std::optional<std::string> SaveField(std::string_view name) {
     std::string_view path = whole;
 
     if (TakeName(path, "album_Path")) return Follow(SuperGameMaster::saveMgr->album_Path, path);
+    if (TakeName(path, "album_Order")) return Follow(AlbumOrder(), path);
     if (TakeName(path, "tmpPictureId")) return Follow(SuperGameMaster::saveMgr->tmpPictureId, path);
     if (!TakeName(path, "stock")) return Follow(*SuperGameMaster::saveData, path);
     const std::optional<int> itemId = TakeIndex(path);

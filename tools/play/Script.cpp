@@ -134,6 +134,8 @@ bool Script::Play(const std::string& verb, Words& words) {
              const Vec2 from = s.Pixel(w);
              s.player.Stroke(from, w.Done() ? from : s.Pixel(w), seconds);
          }},
+        {"touch", [](Script& s, Words& w) { s.player.Touch(s.Pixel(w)); }},
+        {"release", [](Script& s, Words&) { s.player.Release(); }},
         {"wheel",
          [](Script& s, Words& w) {
              const Vec2 at = s.Pixel(w);

@@ -13,6 +13,7 @@
 #include "platform/graphics/Screen.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Pointer.h"
 #include "scenes/audio/Sound.h"
 #include "scenes/garden/ObjectMaster_MainOut.h"
 #include "scenes/masters/PlaySceneMaster.h"
@@ -38,7 +39,8 @@ Bitmap Printed(const Bitmap& snapshot) {
 
     Bitmap print(Size(Define::ALBUM_SIZE_X, Define::ALBUM_SIZE_Y), Bitmap::Format::Rgb, Paper);
     const Vec2 room = Vec2(print.Dimensions() - 2 * Margin) / Vec2(snapshot.Dimensions());
-    const Bitmap fitted = snapshot.Resized(glm::round(Vec2(snapshot.Dimensions()) * std::min(room.x, room.y)));
+    const Bitmap fitted =
+        snapshot.Resized(glm::round(Vec2(snapshot.Dimensions()) * std::min(room.x, room.y)));
     const Size corner((print.Width() - fitted.Width()) / 2, print.Height() - Margin - fitted.Height());
     for (int y = 0; y < fitted.Height(); ++y)
         for (int x = 0; x < fitted.Width(); ++x) print.At(corner.x + x, corner.y + y) = fitted.At(x, y);
@@ -132,14 +134,13 @@ void CameraPanel::TwoFingers(Vec2 first, Vec2 second) {
 }
 
 void CameraPanel::OneFinger(const Touch& touch) {
-    const Vec2 point = ToUnits(touch.position);
     switch (cameraMode) {
         case Mode::Zoom:
         case Mode::NoAct: return;
-        case Mode::NONE: ChooseMode(point, touch.phase == Touch::Phase::Began); break;
+        case Mode::NONE: ChooseMode(touch); break;
         case Mode::Scroll: ObjectMaster->Call_FlickMove(); break;
         case Mode::Move: {
-            const Vec2 wanted = point + cameraCenter_diff;
+            const Vec2 wanted = ToUnits(touch.position) + cameraCenter_diff;
             CentreFrameOn(wanted);
             const float heldBack = MaskCube->Ui().anchoredPosition.x - wanted.x;
             if (ObjectMaster && heldBack != 0)
@@ -150,8 +151,13 @@ void CameraPanel::OneFinger(const Touch& touch) {
     lastTap = -1;
 }
 
-void CameraPanel::ChooseMode(Vec2 point, bool justBegan) {
-    if (justBegan && lastTap <= TapWait) {
+void CameraPanel::ChooseMode(const Touch& touch) {
+    const Vec2 point = ToUnits(touch.position);
+    const bool justBegan = touch.phase == Touch::Phase::Began;
+    if (justBegan && Pointer::ClickTargetAt(touch.position)) {
+        // Pressing the shutter must not move what is framed.
+        cameraMode = Mode::NoAct;
+    } else if (justBegan && lastTap <= TapWait) {
         CentreFrameOn(point);
         cameraMode = Mode::Move;
         cameraCenter_diff = {};
@@ -207,9 +213,9 @@ Routine CameraPanel::ReadScreenshot() {
     const Rect frame = Frame();
     const Vec2 corner = frame.min * PixelsPerUnit() + Vec2(Screen::Get().Dimensions() / 2);
     const Vec2 size = frame.size * PixelsPerUnit();
-    Journal::Info("[CameraPanel] 写真保存：saveRect：({}, {}, {}, {}) / (ReSizeRect) MaskCube：({}, {}),({}, {})",
-                  corner.x, corner.y, size.x, size.y, frame.Centre().x, frame.Centre().y, frame.size.x,
-                  frame.size.y);
+    Journal::Info(
+        "[CameraPanel] 写真保存：saveRect：({}, {}, {}, {}) / (ReSizeRect) MaskCube：({}, {}),({}, {})",
+        corner.x, corner.y, size.x, size.y, frame.Centre().x, frame.Centre().y, frame.size.x, frame.size.y);
     saveTex = Screen::Get().ReadPixels().Cropped(glm::max(corner, 0.0f), size);
 
     co_await EndOfFrame();

@@ -1,6 +1,6 @@
 // The camera of the garden and the house. One finger moves its frame; two, or the wheel, resize it. In the
-// garden a drag beside the frame, or pushing it against a side, scrolls the view. A snapshot that is kept goes
-// into the album.
+// garden a drag beside the frame, or pushing it against a side, scrolls the view. A snapshot that is kept
+// goes into the album.
 #pragma once
 
 #include <vector>
@@ -36,7 +36,7 @@ private:
     void CameraPhase();
     void TwoFingers(Vec2 first, Vec2 second);
     void OneFinger(const Touch& touch);
-    void ChooseMode(Vec2 point, bool justBegan);
+    void ChooseMode(const Touch& touch);
     void Pinch(float spread);
     // As near as the panel's edges allow.
     void CentreFrameOn(Vec2 point);

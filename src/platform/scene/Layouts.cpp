@@ -118,6 +118,8 @@ private:
         } else if (key == "rect") {
             // A new rectangle starts on its anchor, wherever its parent's pivot is.
             if (!object.HasRect()) object.Ui().anchoredPosition = {};
+            // Without an `at` it lies on its anchor, wherever the parent's pivot is.
+            if (!object.HasRect()) object.Ui().anchoredPosition = {};
             ReadRect(entry, object.Ui());
         } else if (key == "children") {
             for (const Yaml& child : entry.Items()) AddChild(object, child);

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/master/Define.h"
+#include "data/save/SaveManager.h"
+#include "pictures/PictureCreator.h"
+#include "pictures/album/PictureButton.h"
+#include "pictures/album/PicturePanel.h"
+#include "pictures/album/Thumbnails.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Interface.h"
+#include "support/FailingFiles.h"
+#include "support/TestGame.h"
+
+namespace {
+
+constexpr Size Small{250, 175}, Full{500, 350};
+
+// Each picture is one plain colour, whose red is its number.
+class AlbumTest : public testing::Test {
+protected:
+    void Fill(int count) {
+        game.SkipTutorial();
+        for (std::uint8_t i = 0; i < count; ++i)
+            ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap(Full, Bitmap::Format::Rgb, {i}), {}));
+    }
+
+    void Open() {
+        game.world.LoadScene("Album");
+        game.Step(2);
+        ASSERT_TRUE(game.RunUntil([this] { return !game.world.Live<UIMaster>().at(0)->Check_blockUI(); }));
+        panel = game.world.Live<PicturePanel>().at(0);
+    }
+
+    void Press(std::string_view name) { game.world.FindByName(name)->Get<Button>().Click(); }
+
+    void Delete(std::initializer_list<int> indexes) {
+        for (const int index : indexes) panel->SetPanelData(index, {});
+        panel->PushDeleteButton();
+        Press("YesButton");
+    }
+
+    static int NumberOf(const Sprite& picture) {
+        return picture ? picture.texture->Pixels()->At(0, 0).r : -1;
+    }
+    static std::string PathOf(int index) {
+        return Define::SaveName_Binary_PicDir() + SuperGameMaster::saveMgr->album_Path.at(index);
+    }
+
+    TestGame game;
+    Ref<PicturePanel> panel;
+};
+
+TEST_F(AlbumTest, ThumbnailFileFollowsTheScreensSize) {
+    Fill(1);
+    struct Visit {
+        Size size;
+        bool built, onDisk;
+    };
+    for (const auto& [size, built, onDisk] :
+         {Visit{Small, true, true}, {Small, false, true}, {{421, 295}, true, true}, {Full, false, false}}) {
+        const Thumbnail thumbnail = LoadThumbnail(0, size);
+        EXPECT_EQ(thumbnail.picture.texture->Dimensions(), size);
+        EXPECT_EQ(thumbnail.built, built) << size.x;
+        EXPECT_EQ(Files::Get().Exists(PathOf(0) + ".tmb"), onDisk) << size.x;
+    }
+}
+
+TEST_F(AlbumTest, DamagedThumbnailIsBlankOnceAndThenRebuilt) {
+    Fill(1);
+    LoadThumbnail(0, Small);
+    const std::string path = PathOf(0) + ".tmb";
+    const Bytes sound = Files::Get().Read(path).value();
+    Bytes scrambled = sound;
+    std::fill_n(scrambled.begin() + sound.size() / 2, 16, 0xff);
+
+    for (const Bytes& damaged : {Bytes(sound.begin(), sound.begin() + 20), scrambled}) {
+        ASSERT_TRUE(Files::Get().Replace(path, damaged));
+        EXPECT_EQ(LoadThumbnail(0, Small).picture.texture->Dimensions(), Size(4, 4));
+        EXPECT_TRUE(LoadThumbnail(0, Small).built);
+    }
+}
+
+TEST_F(AlbumTest, LostPictureDoesNotHoldUpTheOthers) {
+    Fill(3);
+    Files::Get().Remove(PathOf(1));
+    Files::Get().Remove(PathOf(1) + ".back");
+    Open();
+    EXPECT_EQ(panel->GetTexture_forIndex(1).texture->Dimensions(), Size(4, 4));
+    EXPECT_EQ(NumberOf(panel->GetTexture_forIndex(2)), 2);
+}
+
+TEST_F(AlbumTest, DeletingWhileTheRestLoadsLeavesEveryOtherPictureInItsPlace) {
+    Fill(24);
+    Open();
+    ASSERT_FALSE(panel->GetTexture_forIndex(23));
+    panel->PushDeleteButton();
+    Delete({1, 4});
+    game.RunSeconds(1);
+
+    int index = 0;
+    for (int number = 0; number < 24; ++number) {
+        if (number == 1 || number == 4) continue;
+        EXPECT_EQ(NumberOf(panel->GetTexture_forIndex(index)), number);
+        EXPECT_EQ(DecodeAlbumPicture(index++)->At(0, 0).r, number);
+    }
+}
+
+TEST_F(AlbumTest, PendingPostcardOutlivesAFailedWrite) {
+    Fill(2);
+    game.Record().evtList_active.push_back({.id = 7,
+                                            .activeTime = -1,
+                                            .evtType = TimerEvent::Type::Picture,
+                                            .evtId = 100,
+                                            .evtValue = {-1},
+                                            .trigger = true});
+    game.Away(0);
+    SuperGameMaster::picture->ChangePictureData(7, {});
+    Open();
+
+    FailingFiles files;
+    // The deletion writes the index and its copy; the next file is the postcard's.
+    files.FailWritesFrom(3);
+    Delete({0});
+
+    EXPECT_EQ(SuperGameMaster::GetPictureListCount(true), 1);
+    EXPECT_EQ(SuperGameMaster::saveMgr->tmpPictureId, std::vector{7});
+    EXPECT_EQ(std::ranges::count(game.Record().evtList_active, 7, &EventTimerFormat::id), 1);
+}
+
+TEST_F(AlbumTest, PictureGoesBackWhenItsTouchIsLost) {
+    Fill(3);
+    Open();
+    game.RunSeconds(0.5);
+    const PictureButton& first = *game.world.Live<PictureButton>().at(0);
+    const Vec2 home = Interface::ScreenRect(first.Object()).Centre();
+    InputFeed::Press(home);
+    game.RunSeconds(0.6);
+    InputFeed::Move(home + Vec2(280, 0));
+    game.RunSeconds(0.2);
+    ASSERT_FALSE(first.Live());
+
+    InputFeed::CancelTouches();
+    game.RunSeconds(1);
+    EXPECT_TRUE(first.Live());
+    EXPECT_EQ(Interface::ScreenRect(first.Object()).Centre(), home);
+    EXPECT_EQ(DecodeAlbumPicture(0)->At(0, 0).r, 0);
+}
+
+}  // namespace
