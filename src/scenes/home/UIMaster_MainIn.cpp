@@ -2,6 +2,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "platform/scene/Description.h"
+#include "platform/ui/Button.h"
 #include "scenes/tutorial/TutorialController.h"
 #include "screens/frog/FrogStatePanel.h"
 #include "screens/menus/MovePanel.h"
@@ -14,6 +15,7 @@ void UIMaster_MainIn::Describe(Description<UIMaster_MainIn>& d) {
     d.Base<HomeUIMaster>();
     d.Field("BagDeskUI", &UIMaster_MainIn::BagDeskUI);
     d.Field("FrogStateUI", &UIMaster_MainIn::FrogStateUI);
+    d.Field("UrabeyaUI", &UIMaster_MainIn::UrabeyaUI);
     d.Field("RadioUI", &UIMaster_MainIn::RadioUI);
     d.Field("RadioCursor", &UIMaster_MainIn::RadioCursor);
     d.Field("BagMarkUI", &UIMaster_MainIn::BagMarkUI);
@@ -49,4 +51,5 @@ void UIMaster_MainIn::LockButtons(bool goOut, bool packing) {
     LockMenuAndCounter();
     MoveUI->BtnDisabled(true, goOut, true);
     BagDeskUI->BtnDisabled(packing);
+    UrabeyaUI->interactable = false;
 }

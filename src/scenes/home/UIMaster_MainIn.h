@@ -4,6 +4,7 @@
 #include "scenes/home/HomeUIMaster.h"
 
 class BagDeskPanels;
+class Button;
 class FrogStatePanel;
 class RadioScrollView;
 
@@ -27,6 +28,9 @@ private:
     void UI_Update() override;
 
     void LockButtons(bool goOut, bool packing);
+
+    // The sub menu's way to the scrapbook.
+    Ref<Button> UrabeyaUI;
 
     Ref<FrogStatePanel> FrogStateUI;
     Ref<RadioScrollView> RadioUI;
