@@ -16,8 +16,7 @@ void GivePictures(int count) {
     const ScriptableDataBase& tables = *SuperGameMaster::sDataBase;
     for (int i = 0; i < count; ++i) {
         const int held = SuperGameMaster::GetPictureListCount(true);
-        if (held >= SuperGameMaster::Get_AlbumMax())
-            SuperGameMaster::Set_AddAlbumPage(SuperGameMaster::Get_AddAlbumPage() + 1);
+        if (held >= SuperGameMaster::Get_AlbumMax()) SuperGameMaster::Set_AddAlbumPage(1);
         const int design = tables.get_PictureDB(held % tables.count_PictureDB()).id;
         if (!SuperGameMaster::SavePictureList(
                 true, SuperGameMaster::picture->PictureCreate(design, -1, false), Clock::Get().Now()))
@@ -39,7 +38,7 @@ void Give(Words& words) {
                                                             {"coupons", SuperGameMaster::GetCoupon},
                                                             {"requests", SuperGameMaster::GetRequestCount},
                                                             {"mail", GiveMail},
-{"pictures", GivePictures}};
+                                                            {"pictures", GivePictures}};
     const std::string what = words.Next();
     const int number = words.Whole();
     if (what == "item")
