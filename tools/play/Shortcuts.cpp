@@ -7,6 +7,7 @@
 #include "pictures/PictureCreator.h"
 #include "platform/device/Clock.h"
 #include "play/Player.h"
+#include "travel/EventTimerManager.h"
 
 namespace Shortcuts {
 namespace {
@@ -24,6 +25,18 @@ void GivePictures(int count) {
     }
 }
 
+// It arrives with the next loading.
+void GivePostcard(int design) {
+    EventTimerManager::TimerAdd({.id = -1,
+                                 .timeSpanSec = 1,
+                                 .activeTime = -1,
+                                 .evtType = TimerEvent::Type::Picture,
+                                 .evtId = design,
+                                 .evtValue = {-1},
+                                 .addTime = Clock::Get().Now(),
+                                 .trigger = true});
+}
+
 void GiveMail(int id) {
     auto mail = SuperGameMaster::sDataBase->get_MailEvtDB_forId(id);
     if (!mail) throw std::invalid_argument("the mail table has no such row");
@@ -38,6 +51,7 @@ void Give(Words& words) {
                                                             {"coupons", SuperGameMaster::GetCoupon},
                                                             {"requests", SuperGameMaster::GetRequestCount},
                                                             {"mail", GiveMail},
+                                                            {"postcard", GivePostcard},
                                                             {"pictures", GivePictures}};
     const std::string what = words.Next();
     const int number = words.Whole();
