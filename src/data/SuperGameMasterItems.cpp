@@ -6,9 +6,12 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
+#include "foundation/util/Indexes.h"
 #include "platform/core/Journal.h"
 
 using Item::EffectElm;
+using LocalApplication::Util::ClipIndex;
+using LocalApplication::Util::IsValidIndex;
 
 namespace {
 
@@ -46,7 +49,7 @@ struct IdSet {
             packageIds, [pkgID](int id) { return id >= pkgID && id - pkgID < Define::Package_SepID; }));
     }
 
-    bool HasFlagFor(int id) const { return id >= 0 && id < std::ssize(flags); }
+    bool HasFlagFor(int id) const { return IsValidIndex(flags, id); }
 };
 
 IdSet Collectibles() {
@@ -117,8 +120,7 @@ bool RegisterSpecialty(const ItemDataFormat& item) {
 
 int* FailedCount(int collectionId) {
     std::vector<int>& counts = Record().collectFailedCnt;
-    const bool known =
-        collectionId >= 0 && collectionId < std::ssize(counts) && Tables().CollectDB.Find(collectionId);
+    const bool known = IsValidIndex(counts, collectionId) && Tables().CollectDB.Find(collectionId);
     return known ? &counts[collectionId] : nullptr;
 }
 
@@ -219,7 +221,7 @@ int SuperGameMaster::Count_SpecialtyFlag(int pkgID) {
 
 int SuperGameMaster::CollectionFailedCount(int collectionId) {
     const int* count = FailedCount(collectionId);
-    return count ? std::clamp(*count, 0, static_cast<int>(Define::COLLECT_PER.size()) - 1) : 0;
+    return count ? ClipIndex(Define::COLLECT_PER, *count) : 0;
 }
 
 void SuperGameMaster::Add_CollectionFailedCount(int collectionId) {

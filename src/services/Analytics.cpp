@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/master/Define.h"
+#include "foundation/files/AppPath.h"
 #include "platform/core/Journal.h"
-#include "platform/device/Application.h"
 #include "platform/device/Clock.h"
 #include "platform/storage/Files.h"
 
@@ -13,13 +13,14 @@ namespace Analytics {
 constexpr std::size_t MaxFileSize = 64 * 1024;
 
 std::string FilePath() {
-    return Application::Get().DataFolder() + "/analytics.jsonl";
+    return LocalApplication::AppPath::GetDataPath("analytics.jsonl");
 }
 
 namespace {
 
 void Append(CustomEvent::Evt event, const nlohmann::json& values) {
-    const nlohmann::json line = {{"time", Clock::Get().Now().Format()}, {"event", Define::CustomEvtStr.at(event)}, {"values", values}};
+    const nlohmann::json line = {
+        {"time", Clock::Get().Now().Format()}, {"event", Define::CustomEvtStr.at(event)}, {"values", values}};
     std::string lines(AsText(Files::Get().Read(FilePath()).value_or(Bytes())));
     lines += line.dump() + "\n";
     if (lines.size() > MaxFileSize) lines.erase(0, lines.find('\n', lines.size() - MaxFileSize) + 1);

@@ -1,6 +1,7 @@
 // Who goes along, and where the trip leads.
 #include <numeric>
 
+#include "foundation/util/Indexes.h"
 #include "travel/Planning.h"
 
 using namespace Planning;
@@ -67,7 +68,7 @@ public:
             const int area = static_cast<int>(effect.elm) - static_cast<int>(EffectElm::A_EAST);
             if (effect.elm == EffectElm::A_NEW_AREA)
                 Apply(newGround, effect.value);
-            else if (area >= 0 && area < std::ssize(areas))
+            else if (LocalApplication::Util::IsValidIndex(areas, area))
                 Apply(areas[area], effect.value);
         }
         if (newGround != Neutral) FavourNewGround(newGround - Neutral);

@@ -52,8 +52,7 @@ bool WinsCollectible(const NodeItemDataFormat& place, int goal, const Luck& luck
             goal, id);
         return false;
     }
-    const int misses =
-        std::clamp<int>(SuperGameMaster::CollectionFailedCount(id), 0, Define::COLLECT_PER.size() - 1);
+    const int misses = SuperGameMaster::CollectionFailedCount(id);
     const int chance = Define::COLLECT_PER[misses] + place.fixCol;
     const int bound = 100 - luck.finds < chance ? Define::COLLECT_PER[misses] : 100 - luck.finds;
     if (Draw(bound) >= chance) return false;

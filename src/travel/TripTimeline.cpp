@@ -1,4 +1,5 @@
 // How a routed trip unfolds, minute by minute.
+#include "foundation/collections/ListExtensions.h"
 #include "travel/Planning.h"
 
 using namespace Planning;
@@ -9,8 +10,7 @@ using Code = TravelSimulator::EventCode;
 using Step = TravelSimulator::Event;
 
 int ToolsBonus(Node::WayType way) {
-    const int level = ToolsLevel(way);
-    return level < std::ssize(Define::PICTURE_TOOLS_PLUSPER) ? Define::PICTURE_TOOLS_PLUSPER[level] : 0;
+    return LocalApplication::ListExtensionsLocal::Get(Define::PICTURE_TOOLS_PLUSPER, ToolsLevel(way));
 }
 
 std::optional<Code> DrawPictureChance(const NodeEdgeDataFormat& edge) {

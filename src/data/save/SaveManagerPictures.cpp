@@ -8,9 +8,11 @@
 #include "data/save/ByteConverter.h"
 #include "data/save/PictureFormat.h"
 #include "data/save/SaveManager.h"
+#include "foundation/util/Indexes.h"
 #include "platform/core/Journal.h"
 #include "platform/storage/Files.h"
 
+using LocalApplication::Util::IsValidIndex;
 using Picture::SaveType;
 using SaveFiles::BackupOf;
 using SaveFiles::TryRead;
@@ -29,10 +31,6 @@ std::string PathOf(std::string_view name) {
 std::string IndexPath(bool back = false) {
     const std::string path = PathOf(Define::PicSaveDict.at(SaveType::INDEX));
     return back ? BackupOf(path) : path;
-}
-
-bool InRange(int idx, const std::vector<std::string>& names) {
-    return idx >= 0 && idx < std::ssize(names);
 }
 
 // The folder's files of one kind, named as in the index.
@@ -117,7 +115,7 @@ bool SaveManager::Save_Picture(SaveType sType, int chgIdx, ByteView png, DateTim
     if (sType != SaveType::Album && sType != SaveType::Temp) return Update_PictureIndex();
 
     const std::vector<std::string>& names = NamesOf(sType);
-    if (upDate ? !InRange(chgIdx, names) : chgIdx != std::ssize(names)) {
+    if (upDate ? !IsValidIndex(names, chgIdx) : chgIdx != std::ssize(names)) {
         Journal::Error("[SaveManager] there is no place {} among {} pictures", chgIdx, names.size());
         return false;
     }
@@ -155,7 +153,7 @@ bool SaveManager::Delete_Picture(SaveType sType, int chgIdx) {
     if (sType != SaveType::Album && sType != SaveType::Temp) return Update_PictureIndex();
 
     std::vector<std::string>& names = NamesOf(sType);
-    if (!InRange(chgIdx, names)) return false;
+    if (!IsValidIndex(names, chgIdx)) return false;
     const std::string name = names[chgIdx];
     Journal::Info("[SaveManager] ◆ 写真を削除します： sType = {} / chgIdx = {} / name = {}", sType, chgIdx,
                   name);
@@ -175,7 +173,7 @@ bool SaveManager::Delete_Picture(SaveType sType, int chgIdx) {
 }
 
 bool SaveManager::Move_AlbumPath(int from, int to) {
-    if (!InRange(from, album_Path) || !InRange(to, album_Path)) return false;
+    if (!IsValidIndex(album_Path, from) || !IsValidIndex(album_Path, to)) return false;
     const std::vector<std::string> before = album_Path;
     album_Path.erase(album_Path.begin() + from);
     album_Path.insert(album_Path.begin() + to, before[from]);
@@ -185,7 +183,7 @@ bool SaveManager::Move_AlbumPath(int from, int to) {
 }
 
 std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
-    if (!InRange(idx, album_Path)) return std::nullopt;
+    if (!IsValidIndex(album_Path, idx)) return std::nullopt;
     const std::string path = PathOf(album_Path[idx]);
     const std::string copy = BackupOf(path);
     Bytes png;

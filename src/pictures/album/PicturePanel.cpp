@@ -9,6 +9,7 @@
 #include "foundation/behaviours/BtnHoldChecker.h"
 #include "foundation/behaviours/FlickCheaker.h"
 #include "foundation/behaviours/TouchListener.h"
+#include "foundation/collections/ListExtensions.h"
 #include "foundation/util/Numbers.h"
 #include "pictures/PictureCreator.h"
 #include "pictures/album/PictureButton.h"
@@ -24,6 +25,7 @@
 #include "scenes/masters/PlaySceneMaster.h"
 #include "screens/common/Counters.h"
 
+using LocalApplication::Util::IsValidIndex;
 using LocalApplication::Util::Mod;
 
 namespace {
@@ -126,7 +128,7 @@ int PicturePanel::NextToLoad() const {
 }
 
 Sprite PicturePanel::GetTexture_forIndex(int idx) const {
-    return idx >= 0 && idx < std::ssize(snapList_tex) ? snapList_tex[idx] : Sprite();
+    return LocalApplication::ListExtensionsLocal::Get(snapList_tex, idx);
 }
 
 void PicturePanel::Init() {
@@ -284,7 +286,7 @@ void PicturePanel::TurnTo(int page, int direction) {
     const std::array before = btnPool;
     for (int i = 0; i < PoolSize; ++i) {
         const int from = i + direction * pageItemMax;
-        btnPool[i].offset = from >= 0 && from < PoolSize ? before[from].offset : Vec2();
+        btnPool[i].offset = IsValidIndex(before, from) ? before[from].offset : Vec2();
     }
     AllButtonDelete();
     CreateItemButton();

@@ -5,12 +5,15 @@
 #include "data/SuperGameMaster.h"
 #include "foundation/behaviours/FlickCheaker.h"
 #include "foundation/behaviours/TouchListener.h"
+#include "foundation/util/Indexes.h"
 #include "pictures/album/PictureButton.h"
 #include "pictures/album/PicturePanel.h"
 #include "platform/core/Journal.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Interface.h"
+
+using LocalApplication::Util::IsValidIndex;
 
 namespace {
 
@@ -34,7 +37,7 @@ void PicturePanel::Move_Start(int idx) {
             "[PicturePanel] 移動対象の Index のテクスチャが、まだロードされていません：{}/{}", idx,
             loadingIndex);
     const int poolIndex = PoolIndexOf(idx);
-    if (poolIndex < 0 || poolIndex >= PoolSize)
+    if (!IsValidIndex(btnPool, poolIndex))
         return Journal::Warning("[PicturePanel] poolIdx の取得に失敗しました：{}", poolIndex);
     SceneObject& slot = btnPool[poolIndex].button->Object();
     const int touchId = _Touch->Search_TouchId_forScrPos(Interface::ScreenRect(slot).Centre());
@@ -128,16 +131,16 @@ bool PicturePanel::MoveItem(int fromIdx, int toIdx) {
     return true;
 }
 
-// The slots are about to show other pictures. Each starts from where its new picture is now, so nothing jumps.
+// The slots are about to show other pictures. Each starts from where its new picture is now, so nothing
+// jumps.
 void PicturePanel::GlideFromDrop(int origin, int target) {
-    const auto inPool = [](int i) { return i >= 0 && i < PoolSize; };
     const int step = origin < target ? 1 : -1;
     for (int i = origin; i != target; i += step)
-        if (inPool(i)) btnPool[i].offset = Home(i + step) + btnPool[i + step].offset - Home(i);
+        if (IsValidIndex(btnPool, i)) btnPool[i].offset = Home(i + step) + btnPool[i + step].offset - Home(i);
 
     const Vec2 half = _MoveTr->Ui().Extent() / 2.0f;
     const Vec2 corner = _MoveTr->Ui().anchoredPosition + Vec2(-half.x - flickMove, half.y);
-    if (inPool(target)) btnPool[target].offset = corner - Home(target);
+    if (IsValidIndex(btnPool, target)) btnPool[target].offset = corner - Home(target);
 }
 
 void PicturePanel::Move_Reset() {

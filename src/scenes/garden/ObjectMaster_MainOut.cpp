@@ -4,6 +4,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "foundation/behaviours/FlickCheaker.h"
+#include "foundation/scene/TransformExtensions.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Description.h"
@@ -16,9 +17,7 @@
 namespace {
 
 void SetLocalX(SceneObject& object, float x) {
-    Vec3 position = object.LocalPosition();
-    position.x = x;
-    object.SetLocalPosition(position);
+    LocalApplication::TransformExtensions::SetLocalXY(object, x, object.LocalPosition().y);
 }
 
 }  // namespace
@@ -45,7 +44,8 @@ void ObjectMaster_MainOut::Object_Start() {
     CloverFarm->SaveClover();
     if (SuperGameMaster::tutorial->TutorialComplete()) Table->Init();
     MoveCameraTo(CameraX());
-    for (SceneObject* object : frontObjects) SetLocalX(*object, object->LocalPosition().x * frontGround_width);
+    for (SceneObject* object : frontObjects)
+        SetLocalX(*object, object->LocalPosition().x * frontGround_width);
     RefreshDoor();
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/ScriptableDataBase.h"
+#include "foundation/collections/ListExtensions.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Dice.h"
 
@@ -30,8 +31,8 @@ int CloverFor(const CharacterDataFormat& guest, int itemId, const EventTimerForm
     const auto stay = static_cast<float>(visit.activeTime / Define::FRIEND_VISIT_RNDSEC);
     const float penalty = RepeatPenalty(FriendVisit::Of(visit), itemId);
     const int amount = static_cast<int>(taste * static_cast<float>(guest.cloverPow) * stay * penalty / 15);
-    Journal::Info("みつば数算出：[{}] pow = {} / taste = {} / count = {} / buf = {}", amount, guest.cloverPow, taste,
-                  stay, penalty);
+    Journal::Info("みつば数算出：[{}] pow = {} / taste = {} / count = {} / buf = {}", amount, guest.cloverPow,
+                  taste, stay, penalty);
     return amount;
 }
 
@@ -62,13 +63,14 @@ ReturnGift ReturnGift::Draw(const CharacterDataFormat& guest, const ItemDataForm
     if (kind == Gift::Clover)
         amount += CloverFor(guest, meal.id, visit) + (rare ? Define::FRIEND_GIFTBOUNUS_CLOVER : 0);
     if (kind == Gift::Ticket && rare)
-        amount += Dice::Get().Range(Define::FRIEND_GIFTBOUNUS_TICKET, Define::FRIEND_GIFTBOUNUS_TICKET_MAX + 1);
-    Journal::Info("[CharaTable] お返しの抽選を行ないました： charaId = {} / itemId = {}({}) >> {}({})", guest.id,
-                  meal.id, rare, kind, amount);
+        amount +=
+            Dice::Get().Range(Define::FRIEND_GIFTBOUNUS_TICKET, Define::FRIEND_GIFTBOUNUS_TICKET_MAX + 1);
+    Journal::Info("[CharaTable] お返しの抽選を行ないました： charaId = {} / itemId = {}({}) >> {}({})",
+                  guest.id, meal.id, rare, kind, amount);
     return {kind, amount};
 }
 
 int Liking(const CharacterDataFormat& guest, int itemId) {
     const int column = SuperGameMaster::sDataBase->get_CharaDB_rowItemId_index(itemId);
-    return 100 + (column >= 0 && column < std::ssize(guest.taste) ? guest.taste[column] : 0);
+    return 100 + LocalApplication::ListExtensionsLocal::Get(guest.taste, column);
 }

@@ -1,10 +1,9 @@
 #include "scenes/home/HouseObjects.h"
 
-#include <algorithm>
-
 #include "data/Saturating.h"
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
+#include "foundation/util/Indexes.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Dice.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -52,7 +51,7 @@ void Frog::CreateCheck() {
 
     const int pattern = PatternOfThisRest();
     const std::vector<std::string>& poses = Define::Frogpattern[pattern];
-    const int hour = std::clamp(HoursRested(), 0, static_cast<int>(poses.size()) - 1);
+    const int hour = LocalApplication::Util::ClipIndex(poses, HoursRested());
     const int pose = Define::FrogMotionNum.at(poses[hour]);
 
     Object().SetPosition({Define::FrogMotionPos.at(pose), 0});

@@ -1,11 +1,10 @@
 // The mails that ask before they give, leaflets and promotions, and the downloaded notice. Such a mail leaves
 // the record with the answer, and the list with the last of its messages.
-#include <algorithm>
-
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "data/master/Text.h"
+#include "foundation/util/AspectRatio.h"
 #include "platform/assets/Assets.h"
 #include "platform/device/Application.h"
 #include "platform/ui/Image.h"
@@ -27,7 +26,7 @@ constexpr Vec2 LargestPicture{580, 760};
 void ShowPicture(Image& image, const Sprite& picture) {
     const Vec2 size = picture.NativeSize();
     image.sprite = picture;
-    image.Object().Ui().SetExtent(size * std::min({1.0f, LargestPicture.x / size.x, LargestPicture.y / size.y}));
+    image.Object().Ui().SetExtent(LocalApplication::Util::CalcInscribedSize(size, size, LargestPicture));
 }
 
 }  // namespace
@@ -36,7 +35,8 @@ void MailScrollView::ShowInterStitial(const MailEventFormat& leaflet) {
     const CharacterDataFormat* sender = SuperGameMaster::sDataBase->CharaDB.Find(leaflet.senderCharaId);
     const int mailId = leaflet.mailId;
     Dialog().Ask(
-        Text(TextDB::MailScrollView_Leaflet_Ask__1, sender ? sender->name : Text(TextDB::MailScrollView_Someone)),
+        Text(TextDB::MailScrollView_Leaflet_Ask__1,
+             sender ? sender->name : Text(TextDB::MailScrollView_Someone)),
         [this, mailId] { AcceptLeaflet(mailId); }, [this, mailId] { Discard(mailId); });
 }
 

@@ -1,8 +1,8 @@
 #include "services/web/SocialSender.h"
 
 #include "data/master/Text.h"
+#include "foundation/files/AppPath.h"
 #include "platform/core/Journal.h"
-#include "platform/device/Application.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/scene/Description.h"
 #include "platform/storage/Files.h"
@@ -28,7 +28,7 @@ Routine SocialSender::SendSocial(std::string socialText, std::string socialURL, 
 
 Routine SocialSender::SaveTmpImage(Bitmap sendTex) {
     const Bytes png = sendTex.EncodePng();
-    imagePath = Application::Get().DataFolder() + "/" + pngFileName;
+    imagePath = LocalApplication::AppPath::GetDataPath(pngFileName);
     imageWritten = !png.empty() && Files::Get().Replace(imagePath, png);
     if (imageWritten) Journal::Info("[TwitterSender] tmp 画像保存 : path = {}", imagePath);
     co_await NextFrame();
