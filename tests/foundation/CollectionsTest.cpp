@@ -20,9 +20,13 @@ NAMED_ENUM(Weather, NONE = -1, Sun, Rain);
 
 TEST(Lists, IndexesStopOrWrapAtTheEnds) {
     const std::vector<int> three{1, 2, 3}, none;
-    EXPECT_THAT((std::vector{NextIndex(three, 2), NextIndexLoop(three, 0, 4), PreviousIndex(three, 0), PreviousIndexLoop(three, 0)}), ElementsAre(2, 1, 0, 2));
-    EXPECT_THAT((std::vector{ClipIndex(none, 0), NextIndex(none, 0), NextIndexLoop(none, 0)}), ElementsAre(-1, -1, 0));
-    EXPECT_THAT((std::vector{SumUntil(three, 10), SumUntil(three, -5), SumUntil(none, 0)}), ElementsAre(6, 1, 0));
+    EXPECT_THAT((std::vector{NextIndex(three, 2), NextIndexLoop(three, 0, 4), PreviousIndex(three, 0),
+                             PreviousIndexLoop(three, 0)}),
+                ElementsAre(2, 1, 0, 2));
+    EXPECT_THAT((std::vector{ClipIndex(none, 0), NextIndex(none, 0), NextIndexLoop(none, 0)}),
+                ElementsAre(-1, -1, 0));
+    EXPECT_THAT((std::vector{SumUntil(three, 10), SumUntil(three, -5), SumUntil(none, 0)}),
+                ElementsAre(6, 1, 0));
     EXPECT_EQ(Sum(std::vector{INT_MAX, 1}), INT_MIN);
     EXPECT_EQ(ListExtensionsLocal::Get(three, 3, -7), -7);
     EXPECT_EQ(MaxLengthOfArrays(none, three), 3);
@@ -50,7 +54,8 @@ TEST(Lists, AGridIsFilledRowByRow) {
     auto grid = ConvertMatrix(std::vector{1, 2, 1, 4, 5, 6}, 2, 3).value();
     Replace(grid, 1, 0);
     EXPECT_THAT(ConvertSingleArray(grid), ElementsAre(0, 2, 0, 4, 5, 6));
-    EXPECT_THAT((std::vector{SumUntil(grid, 1, 1), SumUntil(grid, 1, 9), SumUntil(grid, 2, 0)}), ElementsAre(9, 15, 0));
+    EXPECT_THAT((std::vector{SumUntil(grid, 1, 1), SumUntil(grid, 1, 9), SumUntil(grid, 2, 0)}),
+                ElementsAre(9, 15, 0));
     EXPECT_FALSE(IsValidIndex(grid, 0, 3));
 }
 
@@ -58,7 +63,8 @@ TEST(Lists, KeysAndMembersAreWalkedInOrder) {
     using namespace DictionaryExtensions;
     const std::map<int, char> dic{{10, 'a'}, {20, 'b'}, {30, 'c'}};
     EXPECT_THAT((std::vector{FindNextKey(dic, 10, -1), FindNextKey(dic, 30, -1), FindNextKeyLoop(dic, 30, -1),
-                             FindPreviousKey(dic, 10, -1), FindPreviousKeyLoop(dic, 10, -1), FindNextKey(dic, 15, -1)}),
+                             FindPreviousKey(dic, 10, -1), FindPreviousKeyLoop(dic, 10, -1),
+                             FindNextKey(dic, 15, -1)}),
                 ElementsAre(20, 30, 10, 10, 30, -1));
     EXPECT_EQ(Get(dic, 15, '?'), '?');
 
@@ -74,7 +80,9 @@ TEST(LimitedQueue, OverflowsByItsPolicy) {
         for (const int item : {1, 2, 3}) queue.Enqueue(item);
         return queue;
     };
-    const auto failsWith = [](const char* text) { return testing::ThrowsMessage<std::logic_error>(testing::StrEq(text)); };
+    const auto failsWith = [](const char* text) {
+        return testing::ThrowsMessage<std::logic_error>(testing::StrEq(text));
+    };
     EXPECT_THAT(fed(Overflow::Refuse), ElementsAre(1, 2));
     EXPECT_THAT(fed(Overflow{9}), ElementsAre(1, 2));
     EXPECT_THAT(fed(Overflow::DropOldest), ElementsAre(2, 3));

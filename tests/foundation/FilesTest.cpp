@@ -16,9 +16,11 @@ using FileHelpers = Stage;
 using Textures = Stage;
 
 TEST_F(FileHelpers, CopyingNeedsATargetThatExists) {
-    const std::string note = folder.Write("from/note.txt", "new"), from = GetDataPath("from"), to = GetDataPath("to");
+    const std::string note = folder.Write("from/note.txt", "new"), from = GetDataPath("from"),
+                      to = GetDataPath("to");
     folder.Write("from/deep/pebble.txt", "pebble");
-    const std::string old = folder.Write("to/from/note.txt", "old"), kept = folder.Write("to/from/kept.txt", "kept");
+    const std::string old = folder.Write("to/from/note.txt", "old"),
+                      kept = folder.Write("to/from/kept.txt", "kept");
 
     EXPECT_FALSE(CopyFile(note, to + "/nothing.txt"));
     EXPECT_THROW(CopyFile(note, old, false), filesystem_error);
@@ -34,7 +36,8 @@ TEST_F(FileHelpers, CopyingNeedsATargetThatExists) {
 }
 
 TEST_F(FileHelpers, ListsByPatternAndDeletesFilesOnly) {
-    for (const char* name : {"cache/a.png", "cache/b.png.back", "cache/c.png/inside"}) folder.Write(name, "x");
+    for (const char* name : {"cache/a.png", "cache/b.png.back", "cache/c.png/inside"})
+        folder.Write(name, "x");
     const std::string cache = AppPath::GetCacheDirectory();
     EXPECT_THAT(Glob(cache, "?.p*g").value(), ElementsAre(cache + "/a.png", cache + "/c.png"));
     EXPECT_EQ(GetFileInfos(cache, "*.png").size(), 1u);
@@ -48,7 +51,10 @@ TEST_F(FileHelpers, ListsByPatternAndDeletesFilesOnly) {
 }
 
 TEST_F(FileHelpers, ReadsPartsAndReportsWhatIsMissing) {
-    const std::string file = folder.Write("text", "\xef\xbb\xbf" "aé"), missing = GetDataPath("no/such");
+    const std::string file = folder.Write("text",
+                                          "\xef\xbb\xbf"
+                                          "aé"),
+                      missing = GetDataPath("no/such");
     EXPECT_EQ(ReadAsUtf8(file), "aé");
     EXPECT_EQ(ReadAsAscii(file), "???a" + std::string(2, '?'));
     EXPECT_THAT(ReadBytes(file, 3, 4), ElementsAre(0xc3, 0xa9, 0));
@@ -63,7 +69,8 @@ TEST_F(FileHelpers, BuildsPaths) {
     EXPECT_EQ(AppPath::GetRelativePath("/a/b/file", "/a/x"), "../x");
     EXPECT_EQ(AppPath::GetRelativePathFromResourcesWithoutExt(AppPath::GetResourcesPath("bg/1.png")), "bg/1");
     EXPECT_EQ(AppPath::GetCharacterIconPath(0), "2d/image/char/icon/0001");
-    EXPECT_THAT(AppPath::CreateTmpCacheImagePath(), testing::ContainsRegex("/cache/[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\.png$"));
+    EXPECT_THAT(AppPath::CreateTmpCacheImagePath(),
+                testing::ContainsRegex("/cache/[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\.png$"));
     EXPECT_EQ(Util::CombinePaths("a", {"b", "/c", "d"}), "/c/d");
     EXPECT_EQ(Util::CreatePngPathFromAssets("x.png"), Util::CreatePngPathFromAssets("x"));
 }
@@ -84,7 +91,8 @@ TEST_F(FileHelpers, TheBrowserStaysInFoldersAndTellsWhereItClosed) {
 
 TEST_F(Textures, AreFoundByIdAndIndex) {
     const int count = std::ssize(ImageId::all);
-    for (int id = -1; id <= count; ++id) EXPECT_EQ(bool(SpriteUtil::GetSprite(id)), id >= 0 && id < count) << id;
+    for (int id = -1; id <= count; ++id)
+        EXPECT_EQ(bool(SpriteUtil::GetSprite(id)), id >= 0 && id < count) << id;
     EXPECT_EQ(ResourceManager::GetSprite("ui/digit", 3).name, "ui/digit/3");
     EXPECT_THROW(ResourceManager::GetSprite("ui/digit", 99), std::out_of_range);
     EXPECT_FALSE(ResourceManager::GetSprite("no/such", 0));
@@ -100,7 +108,8 @@ TEST_F(Textures, BlendOnlyWhereTheyOverlap) {
 
     TextureUtil::SaveToPngFile(target, GetDataPath("blend.png"));
     const Bitmap loaded = LoadPng(GetDataPath("blend.png")).value();
-    EXPECT_THAT(TextureUtil::Crop(loaded.Pixels(), {2, 2}, {0, 0}, {2, 2}), ElementsAre(white, mixed, white, mixed));
+    EXPECT_THAT(TextureUtil::Crop(loaded.Pixels(), {2, 2}, {0, 0}, {2, 2}),
+                ElementsAre(white, mixed, white, mixed));
 }
 
 TEST_F(Textures, AreCroppedAndTurned) {

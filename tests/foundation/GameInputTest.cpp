@@ -17,7 +17,8 @@ struct Pointing : Stage, testing::WithParamInterface<bool> {
 INSTANTIATE_TEST_SUITE_P(GameInput, Pointing, testing::Bool());
 
 TEST_P(Pointing, AFlickIsQuickAndLongAndLastsOneFrame) {
-    for (const auto& [move, arrow] : {std::pair{Vec2(33, 0), Arrow::Right}, {{50, 50}, Arrow::Up}, {{-60, -50}, Arrow::Left}}) {
+    for (const auto& [move, arrow] :
+         {std::pair{Vec2(33, 0), Arrow::Right}, {{50, 50}, Arrow::Up}, {{-60, -50}, Arrow::Left}}) {
         Drag(start, start + move);
         EXPECT_EQ(input.GetFlickDirection(), arrow);
         Step();

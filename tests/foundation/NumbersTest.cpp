@@ -13,8 +13,13 @@ using namespace LocalApplication::Util;
 using testing::ElementsAre;
 
 TEST(Numbers, RemaindersNeverDivideByZeroOrOverflow) {
-    struct Case { int x, m, mod, mod2; };
-    for (const auto [x, m, mod, mod2] : {Case{-1, 5, 4, 4}, {7, 0, 7, 7}, {-5, -3, -5, -2}, {INT_MIN, -1, 0, 0},
+    struct Case {
+        int x, m, mod, mod2;
+    };
+    for (const auto [x, m, mod, mod2] : {Case{-1, 5, 4, 4},
+                                         {7, 0, 7, 7},
+                                         {-5, -3, -5, -2},
+                                         {INT_MIN, -1, 0, 0},
                                          {INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1}}) {
         EXPECT_EQ(Mod(x, m), mod) << x << " by " << m;
         EXPECT_EQ(Mod2(x, m), mod2) << x << " by " << m;
@@ -36,7 +41,8 @@ TEST(Numbers, StepsWrapOrStopAtTheirBounds) {
     EXPECT_EQ(Clip(5, 10, 3), 3);
 
     Counter counter(2, 0, 3);
-    EXPECT_THAT((std::vector{counter.Inc(), counter.Inc(), counter.Incr(), counter.Decr(2), counter.Dec(9)}), ElementsAre(3, 3, 0, 2, 0));
+    EXPECT_THAT((std::vector{counter.Inc(), counter.Inc(), counter.Incr(), counter.Decr(2), counter.Dec(9)}),
+                ElementsAre(3, 3, 0, 2, 0));
 }
 
 TEST(Numbers, SequencesAreLazyAndCanBeReadAgain) {
@@ -63,8 +69,12 @@ TEST(Numbers, ANegativeDigitNamesNoFlag) {
 }
 
 TEST(Geometry, DiagonalsFallToUpAndDown) {
-    for (const auto& [v, arrow] : {std::pair{Vec3(0, 5, 0), Arrow::Up}, {{-3, 0, 0}, Arrow::Left}, {{3, 2.9f, 0}, Arrow::Right},
-                                   {{0, 0, 0}, Arrow::Unknown}, {{1, 1, 0}, Arrow::Up}, {{1, -1, 0}, Arrow::Down}})
+    for (const auto& [v, arrow] : {std::pair{Vec3(0, 5, 0), Arrow::Up},
+                                   {{-3, 0, 0}, Arrow::Left},
+                                   {{3, 2.9f, 0}, Arrow::Right},
+                                   {{0, 0, 0}, Arrow::Unknown},
+                                   {{1, 1, 0}, Arrow::Up},
+                                   {{1, -1, 0}, Arrow::Down}})
         EXPECT_EQ(GetVectorArrowDirection(v), arrow) << v.x << ", " << v.y;
     EXPECT_EQ(GetVectorArrowDirection({1, 1, 0}, 60), Arrow::Unknown);
 }
@@ -78,4 +88,17 @@ TEST(Geometry, SizesKeepTheirProportions) {
     EXPECT_EQ(CalcCircumscribedSize({100, 50}, {50, 50}), Vec2(100, 50));
     EXPECT_EQ(CalcCircumscribedSize({0, 50}, {25, 25}), Vec2(0, 25));
     EXPECT_EQ(Round(CalcAroundPos({1, 0, 0}, 90, 30, 100)), Vec3(88, 50, 0));
+}
+
+TEST(Geometry, SlantedDirectionsAreCentredBetweenTheirNeighbours) {
+    FlickUpBase = Vec3(5, 5, 0);
+    EXPECT_EQ(GetVectorArrowDirection({3, 1, 0}), Arrow::Up);
+    NoramlizeFlickBase();
+    EXPECT_EQ(GetVectorArrowDirection({3, 1, 0}), Arrow::Right);
+    EXPECT_NEAR(Degree(std::acos(NormDot(*FlickUpBase, {1, 0, 0}))), 67.5f, 0.01f);
+
+    FlickUpBase = Vec3(0, 1, 0);
+    FlickDownBase = Vec3(0, -1, 0);
+    FlickLeftBase = Vec3(-1, 0, 0);
+    FlickRightBase = Vec3(1, 0, 0);
 }

@@ -44,8 +44,9 @@ TEST_F(Random, ChancesAndSharesKeepToTheirBounds) {
         ++picked.at(WeightedChoice(std::vector{1, 0, 3}));
         ASSERT_FALSE(RandomTrueByPercent(0));
         ASSERT_TRUE(RandomTrueByPercent(100));
-        ASSERT_THAT(RandomWeights(10, 3), testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ge(0)),
-                                                         testing::ResultOf([](const auto& parts) { return Sum(parts); }, 10)));
+        ASSERT_THAT(RandomWeights(10, 3),
+                    testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ge(0)),
+                                   testing::ResultOf([](const auto& parts) { return Sum(parts); }, 10)));
     }
     EXPECT_NEAR(picked[0], 250, 50);
     EXPECT_EQ(picked[1], 0);

@@ -5,6 +5,7 @@
 #include "foundation/scene/ObjectDestruction.h"
 #include "foundation/scene/PointerListeners.h"
 #include "foundation/scene/RectTransformExtensions.h"
+#include "foundation/scene/RxEventTrigger.h"
 #include "foundation/scene/SceneObjectExtensions.h"
 #include "foundation/scene/Singleton.h"
 #include "foundation/scene/Tag.h"
@@ -50,7 +51,8 @@ TEST_F(SceneHelpers, ComponentsAreAddedOnlyWhereMissing) {
 }
 
 TEST_F(SceneHelpers, CopiesOutliveTheirPrototype) {
-    const Ref prototype(&world.Build("{name: Main, tag: Main, children: [{name: Stone, BoxCollider: {}}]}").Child(0));
+    const Ref prototype(
+        &world.Build("{name: Main, tag: Main, children: [{name: Stone, BoxCollider: {}}]}").Child(0));
     ComponentExtensions::SetAsPrototype(prototype);
     const Ref copy(&Util::Clone(prototype->Get<BoxCollider>()));
     Step();
@@ -60,7 +62,8 @@ TEST_F(SceneHelpers, CopiesOutliveTheirPrototype) {
 
 TEST_F(SceneHelpers, SettersKeepWhatTheyDoNotName) {
     using namespace RectTransformExtensions;
-    SceneObject& child = world.Build("{name: Top, at: [1, 1, 10], children: [{name: Child, at: [0, 0, 2]}]}").Child(0);
+    SceneObject& child =
+        world.Build("{name: Top, at: [1, 1, 10], children: [{name: Child, at: [0, 0, 2]}]}").Child(0);
     TransformExtensions::SetLocalXY(child, 3, 4);
     EXPECT_EQ(child.Position(), Vec3(4, 5, 12));
     TransformExtensions::SetXY(child, child.Parent());
@@ -93,8 +96,21 @@ TEST_F(SceneHelpers, ADraggedObjectKeepsItsDistanceFromThePointer) {
     EXPECT_EQ(heard, "drop second");
 }
 
+TEST_F(SceneHelpers, PointerStreamsEndWithTheirObject) {
+    SceneObject& card = BuildWidget("{name: Card, Image: {}}");
+    std::string heard;
+    const auto clicks = RxUtil::GetRxEventTrigger(card)->AsStream(PointerKind::Click);
+    clicks.Subscribe([&](const PointerEvent&) { heard += "click "; });
+    RxExtensions::SubscribeCompleted(clicks, [&] { heard += "end"; });
+    Tap(CentreOf(card));
+    card.Destroy();
+    Step();
+    EXPECT_EQ(heard, "click end");
+}
+
 TEST_F(SceneHelpers, ASpritesCornerLandsOnTheCornerOfTheView) {
-    SpriteRenderer& renderer = *SpriteUtil::CreateSpriteRenderer(Sprite::Of(Bitmap({200, 100}, Bitmap::Format::Rgb)));
+    SpriteRenderer& renderer =
+        *SpriteUtil::CreateSpriteRenderer(Sprite::Of(Bitmap({200, 100}, Bitmap::Format::Rgb)));
     TransformExtensions::SetLocalScale(renderer, 2);
     SpriteRendererExtensions::SetXY(renderer, {0, 0}, Anchor::UpperRight, Anchor::UpperRight);
     EXPECT_THAT(renderer.Bounds().Max(), IsNear(Camera::ViewportToWorld({1, 1})));
@@ -146,7 +162,8 @@ TEST_F(SceneHelpers, ASingletonIsMadeOnDemandAndStaysAlone) {
     EXPECT_TRUE(Keeper::Instance());
 
     EXPECT_TRUE(Eye::Instance()->Object().Find<Camera>());
-    EXPECT_THAT(Lost::Instance, testing::ThrowsMessage<ContentError>(testing::StartsWith("Could not find Prefab \"no/such\"")));
+    EXPECT_THAT(Lost::Instance, testing::ThrowsMessage<ContentError>(
+                                    testing::StartsWith("Could not find Prefab \"no/such\"")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// An empty world with the foundation's components. Its screen is 640 x 1138, one pixel to a unit of the canvas.
+// An empty world with the foundation's components. Its screen is 640 x 1138, one pixel to a unit of the
+// canvas.
 #pragma once
 
 #include <gmock/gmock.h>

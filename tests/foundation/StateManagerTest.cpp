@@ -11,7 +11,8 @@ struct States : testing::Test {
     StatePtr Make(const std::string& name) {
         return std::make_shared<State>([=, this](IState& state) {
             trail += "!";
-            state.SetHandlers([=, this] { trail += "+" + name; }, [=, this] { trail += name; }, [=, this] { trail += "-" + name; });
+            state.SetHandlers([=, this] { trail += "+" + name; }, [=, this] { trail += name; },
+                              [=, this] { trail += "-" + name; });
         });
     }
 
@@ -73,7 +74,8 @@ TEST_F(States, RepeatUpdatesANestedMachineInTheSameFrame) {
 TEST(DropOutStack, ForgetsItsOldest) {
     DropOutStack stack(3, -1);
     for (const int item : {1, 2, 3, 4}) stack.Push(item);
-    EXPECT_EQ((std::vector{stack.FindPop(3), stack.FindPop(1), stack.Pop(), stack.Pop(), stack.Pop()}), (std::vector{3, -1, 4, 2, -1}));
+    EXPECT_EQ((std::vector{stack.FindPop(3), stack.FindPop(1), stack.Pop(), stack.Pop(), stack.Pop()}),
+              (std::vector{3, -1, 4, 2, -1}));
 }
 
 }  // namespace

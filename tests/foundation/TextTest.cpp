@@ -12,7 +12,8 @@ using testing::ElementsAre;
 TEST(Text, PlaceholdersTakeAWidthAndAFormat) {
     EXPECT_EQ(Fmt("{1}-{0}-{1} {{0}}", "a", 2), "2-a-2 {0}");
     EXPECT_EQ(Fmt("[{0,-4}][{0, 4}][{0,1}]", "みつ"), "[みつ  ][  みつ][みつ]");
-    EXPECT_EQ(Fmt("{0:D3} {0:F1} {1:X4} {2:N0} {3,6:00.0}", -7, 255, 1234567, 3.14), "-007 -7.0 00FF 1,234,567   03.1");
+    EXPECT_EQ(Fmt("{0:D3} {0:F1} {1:X4} {2:N0} {3,6:00.0}", -7, 255, 1234567, 3.14),
+              "-007 -7.0 00FF 1,234,567   03.1");
     for (const char* malformed : {"{1}", "{0", "{}", "{0,x}", "{0:Q}", "{-1}"})
         EXPECT_THROW(Fmt(malformed, 1), std::invalid_argument) << malformed;
 }
@@ -27,7 +28,8 @@ TEST(Text, IsCutByCharacters) {
     EXPECT_EQ(StringExtensions::NormalizeNewline("a\r\nb\rc\n\r", "|"), "a|b|c||");
 
     using Util::CsvCell;
-    EXPECT_THAT(Util::ParseOdsCellCsv(" a ::　b\t:: ", "::").ToVector(), ElementsAre(CsvCell{0, "a"}, CsvCell{1, "b"}, CsvCell{2, ""}));
+    EXPECT_THAT(Util::ParseOdsCellCsv(" a ::　b\t:: ", "::").ToVector(),
+                ElementsAre(CsvCell{0, "a"}, CsvCell{1, "b"}, CsvCell{2, ""}));
 }
 
 TEST(Text, IsBuiltAndSearched) {

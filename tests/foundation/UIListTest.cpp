@@ -6,6 +6,7 @@
 #include "foundation/Stage.h"
 #include "foundation/ui/ButtonUtil.h"
 #include "foundation/ui/UIUtil.h"
+#include "foundation/util/Numbers.h"
 #include "platform/ui/Label.h"
 
 using namespace LocalApplication;
@@ -49,8 +50,6 @@ struct RecyclingList : Stage {
             }
     }
 
-    static int Wrap(int n, int count) { return (n % count + count) % count; }
-
     const UIList list = UIList::Create();
     ScrollController2& view = *list.sc;
     UIListLayout& layout = list.Layout();
@@ -66,7 +65,7 @@ struct LongList : RecyclingList {
 
     void ExpectEntries() {
         RecyclingList::ExpectEntries([](int column, int row) {
-            const int index = Wrap(row, 3334) * 3 + column;
+            const int index = Util::Mod(row, 3334) * 3 + column;
             return index < 10000 ? index : -1;
         });
     }
@@ -137,7 +136,7 @@ TEST_F(RecyclingList, AnEndlessGridRepeatsInEveryDirection) {
         view.ContentPosition() += move;
         Step();
         ASSERT_NO_FATAL_FAILURE(
-            ExpectEntries([](int column, int row) { return Wrap(row, 10) * 5 + Wrap(column, 5); }));
+            ExpectEntries([](int column, int row) { return Util::Mod(row, 10) * 5 + Util::Mod(column, 5); }));
     }
     EXPECT_EQ(everFilled.size(), 40u);
 }
@@ -192,6 +191,41 @@ TEST_F(RecyclingList, ScrollsAsSoonAsARowIsOutOfSightAndKeepsItsPadding) {
     EXPECT_EQ(view.content->Child(0).Ui().anchoredPosition, Vec2(60, -50));
     EXPECT_TRUE(view.vertical);
     EXPECT_EQ(layout.CalcNearGridPos({-250, 210}), CellIndex(2, 4));
+}
+
+TEST_F(RecyclingList, PaddingDoesNotTakeAwayALineThatIsStillInSight) {
+    layout.InitGrid(8, 5, 100, 100);
+    layout.SetPadding(80, 0, 50, 0);
+    Start();
+    view.ContentPosition() = {-100, 60};
+    Step();
+    EXPECT_EQ(ShownAt(30, 20), 0);
+    EXPECT_EQ(ShownAt(390, 390), 604);
+}
+
+TEST_F(RecyclingList, TheViewIsFittedToItsCellsAndTheBackgroundToItsBars) {
+    layout.InitGrid(2, 3, 10, 5);
+    layout.SetCellSpacing(10, 4);
+    layout.ResizeViewWidthToAdjust();
+    layout.ResizeViewHeightToAdjust();
+    Start();
+    EXPECT_EQ(view.content->ChildCount(), 12);
+    EXPECT_EQ(UIUtil::GetSizeDelta(view.content), Vec2(540, 636));
+    list.Scroll().AdjustBgImageSize(view);
+    EXPECT_EQ(UIUtil::GetSizeDelta(view), Vec2(320, 124));
+    EXPECT_EQ(UIUtil::GetSizeDelta(list.root), Vec2(340, 144));
+}
+
+using ReadyMadeList = Stage;
+
+TEST_F(ReadyMadeList, HasThreeColumnsOfButtonsAndGoesWhenDisposedOf) {
+    UIList list = UIListUtil::CreateVerticalButtonList();
+    Step();
+    EXPECT_THAT(Interface::ScreenRect(list.sc->content->Child(4)).size, IsNear({400 / 3.f, 60}));
+    EXPECT_THAT(Interface::VisibleTexts(), testing::Contains("text").Times(21));
+    list.Dispose();
+    Step();
+    EXPECT_THAT(Interface::VisibleTexts(), IsEmpty());
 }
 
 }  // namespace

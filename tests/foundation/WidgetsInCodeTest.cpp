@@ -1,4 +1,5 @@
 #include "foundation/Stage.h"
+#include "foundation/graphics/TextureUtil.h"
 #include "foundation/resources/TemplateId.h"
 #include "foundation/ui/ButtonExtensions.h"
 #include "foundation/ui/ButtonUtil.h"
@@ -99,4 +100,42 @@ TEST_F(WidgetsInCode, AHeldButtonClicksAgainAtTheSamePaceOnEveryPress) {
         EXPECT_THAT(std::exchange(clickedAfter, {}), ElementsAre(40, 50, 60, 66));
         EXPECT_EQ(releasedAt, 65);
     }
+}
+
+TEST_F(WidgetsInCode, AButtonThatWasHiddenWhileHeldIsNoLongerHeldWhenItReturns) {
+    Button& button = ButtonUtil::Create();
+    int clicks = 0;
+    button.onClick.Add([&] {
+        ++clicks;
+        button.SetActive(false);
+    });
+    ButtonExtensions::SetPressAndReleaseAction(button, 0, 5);
+    Step();
+    Hold(CentreOf(button), 10);
+    button.SetActive(true);
+    Step(10);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsInCode, ImagesAreSizedAndRepaintedByTheirPictures) {
+    using namespace TextureUtil;
+    const Pixel red{255, 0, 0, 255};
+    Ref<Image> image;
+    EXPECT_TRUE(ImageUtil::TryCreateImage(image, ToSprite(Create(3, 2))));
+    EXPECT_FALSE(ImageUtil::TryCreateImageFromResource(image, "ui/card"));
+    ResizeToSameRatioByMax(*image, 100.f);
+    EXPECT_THAT(UIUtil::GetSizeDelta(image), IsNear({100, 66.67f}));
+    ResizeToSameRatioByMax(*image, 100);
+    EXPECT_EQ(UIUtil::GetSizeDelta(image), Vec2(100, 67));
+
+    EXPECT_THROW(SetPixels32(*image, std::vector(5, red)), std::invalid_argument);
+    SetPixels32(*image, std::vector(6, red));
+    EXPECT_EQ(GetPixels32(*image), std::vector(6, red));
+    Step();
+    const Bitmap screen = CreateTextureFromRenderTexture(nullptr);
+    EXPECT_EQ(screen.At(320, 569), red);
+    EXPECT_NE(screen.At(320, 569 + 40), red);
+
+    const Bitmap wider = RenderTextureToTexture2d(image->sprite.texture.get(), 4, -1, Format::Rgba);
+    EXPECT_THAT(Crop(wider.Pixels(), wider.Dimensions(), {2, 1}, {2, 1}), ElementsAre(red, Pixel{}));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/util/Sequences.h"
 #include "platform/motion/Animator.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
@@ -44,7 +45,7 @@ void NumObjCreater::createNumObj(int value, Vec3 drawPos, int numWidth, bool isS
 }
 
 void NumObjCreater::MakeSlots(Vec3 drawPos, int numWidth) {
-    const int count = static_cast<int>(std::to_string(numMax).size());
+    const int count = LocalApplication::Util::CountDigits(numMax);
     for (int i = 0; i < count; ++i) {
         auto& slot = prefub.Instantiate<Image>(&Object());
         slot.Object().SetLocalPosition(drawPos - Vec3(i * numWidth, 0, 0));

@@ -5,6 +5,7 @@
 #include <limits>
 #include <ranges>
 
+#include "foundation/util/Indexes.h"
 #include "platform/input/Input.h"
 
 using Info = TouchListener::TouchData::Info;
@@ -56,8 +57,7 @@ void TouchListener::Proc() {
 }
 
 std::optional<TouchListener::TouchData> TouchListener::Get_TouchData(int idx) const {
-    if (idx < 0 || idx >= TouchCount()) return std::nullopt;
-    return touchs[idx];
+    return LocalApplication::Util::TryGetValue(touchs, idx);
 }
 
 int TouchListener::Search_TouchId_forScrPos(Vec2 screenPos) const {

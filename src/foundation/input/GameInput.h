@@ -94,15 +94,13 @@ public:
     Vec3 GetTraceVector(int offsetFromFirst = 0, int offsetFromLast = 0) const;
     static bool CheckTraceVector(Vec3 whole, Vec3 recent);
 
-    // How much further apart two fingers are than when they began: now, at the last pinch, and since a frame
-    // ago.
+    // How far two fingers have spread: in this pinch, in the last one, and in this frame.
     bool IsPinching() const { return isPinching; }
     float GetPinchMagnitude() const { return isPinching ? lastPinchMagnitude : 0; }
     float GetLastPinchMagnitude() const { return lastPinchMagnitude; }
     float GetDeltaPinchMagnitude() const { return deltaPinchMagnitude; }
 
-    // A masked key counts as untouched for the rest of the frame. The OncePerFrame forms mask what they
-    // report.
+    // A masked key counts as untouched until the next frame. The OncePerFrame forms mask what they report.
     void SetKeyMask(KeyCode key) { keyMask.insert(key); }
     bool GetKey(KeyCode key) const { return !keyMask.contains(key) && Input::KeyHeld(key); }
     bool GetKeyDown(KeyCode key) const;

@@ -1,7 +1,7 @@
 #include "foundation/list/UIListContent.h"
 
 #include "foundation/list/ScrollController2.h"
-#include "foundation/util/Indexes.h"
+#include "foundation/util/Numbers.h"
 
 namespace LocalApplication {
 

@@ -125,11 +125,11 @@ int UIListLayout::CalcPreferredRowY(float y) const {
 }
 
 int UIListLayout::CalcPreferredFirstX(const ScrollView& view) const {
-    return CalcPreferredColumnX(ContentPosition(view).x);
+    return CalcPreferredColumnX(ContentPosition(view).x + viewPadding.left);
 }
 
 int UIListLayout::CalcPreferredFirstY(const ScrollView& view) const {
-    return CalcPreferredRowY(ContentPosition(view).y);
+    return CalcPreferredRowY(ContentPosition(view).y - viewPadding.top);
 }
 
 int UIListLayout::CalcNearColumnX(float x) const {

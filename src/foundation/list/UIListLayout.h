@@ -50,7 +50,8 @@ struct UIListLayout {
     bool IsNeedHorizontalBar() const { return column < columnMax; }
     bool IsNeedVerticalBar() const { return row < rowMax; }
 
-    // From the content's position to the first line in sight, or to the nearest one.
+    // From the content's position to the first line in sight, or to the nearest one. The forms that take the
+    // view allow for the padding.
     int CalcPreferredColumnX(float x) const;
     int CalcPreferredRowY(float y) const;
     int CalcPreferredFirstX(const ScrollView& view) const;

@@ -6,6 +6,7 @@
 #include "foundation/ui/ImageUtil.h"
 #include "foundation/ui/TextUtil.h"
 #include "foundation/util/Colors.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Stream.h"
 
 namespace LocalApplication::ButtonExtensions {
@@ -122,6 +123,8 @@ void SetPressAndReleaseAction(Button& button, int repeatClickStartFrameCount, in
         if (releaseAction) releaseAction(hold->frames, hold->seconds);
     });
     Streams::EveryFrame(button.Object()).Subscribe([=](const Tick&) {
+        // A button that was hidden while it was held has missed its release.
+        if (Input::Touches().empty()) hold->isDown = false;
         if (!target || !target->interactable || !hold->isDown) return;
         ++hold->frames;
         hold->seconds += Time::Delta();

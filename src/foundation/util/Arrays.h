@@ -45,9 +45,10 @@ std::vector<T> CreateFilledArray(int size, const T& v) {
     return std::vector<T>(size, v);
 }
 
-// The array grows to hold the index. A negative one does nothing.
+// The array grows to hold the index, whatever `doExpand` says. A negative index does nothing.
 template <class T>
-void SetToArray(std::vector<T>& a, int index, std::type_identity_t<T> value) {
+void SetToArray(std::vector<T>& a, int index, std::type_identity_t<T> value,
+                [[maybe_unused]] bool doExpand = true) {
     if (index < 0) return;
     if (!IsValidIndex(a, index)) a.resize(std::size_t{1} + index);
     a[index] = std::move(value);

@@ -16,8 +16,7 @@ inline Sequence<int> Range(int end) {
     return Range(0, end);
 }
 
-// One share per ratio; the last takes the rest, so that they add up to q. Ratios that sum to 0 count as
-// equal.
+// One share of q per ratio; the last takes the rest. Ratios that sum to 0 count as equal.
 Sequence<int> SplitQuantityByRatio(int q, std::vector<int> ratios);
 
 }  // namespace LocalApplication::Util
