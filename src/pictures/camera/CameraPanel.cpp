@@ -8,6 +8,7 @@
 #include "data/master/Define.h"
 #include "data/master/Text.h"
 #include "foundation/behaviours/FlickCheaker.h"
+#include "foundation/util/AspectRatio.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Clock.h"
 #include "platform/graphics/Screen.h"
@@ -20,6 +21,8 @@
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/LangImageModule.h"
 #include "services/web/SocialSender.h"
+
+using LocalApplication::Util::CalcInscribedSize;
 
 namespace {
 
@@ -38,9 +41,8 @@ Bitmap Printed(const Bitmap& snapshot) {
     constexpr Pixel Paper{0xff, 0xfa, 0xf0};
 
     Bitmap print(Size(Define::ALBUM_SIZE_X, Define::ALBUM_SIZE_Y), Bitmap::Format::Rgb, Paper);
-    const Vec2 room = Vec2(print.Dimensions() - 2 * Margin) / Vec2(snapshot.Dimensions());
-    const Bitmap fitted =
-        snapshot.Resized(glm::round(Vec2(snapshot.Dimensions()) * std::min(room.x, room.y)));
+    const Vec2 room = print.Dimensions() - 2 * Margin;
+    const Bitmap fitted = snapshot.Resized(glm::round(CalcInscribedSize(snapshot.Dimensions(), room)));
     const Size corner((print.Width() - fitted.Width()) / 2, print.Height() - Margin - fitted.Height());
     for (int y = 0; y < fitted.Height(); ++y)
         for (int x = 0; x < fitted.Width(); ++x) print.At(corner.x + x, corner.y + y) = fitted.At(x, y);

@@ -2,9 +2,9 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Text.h"
+#include "foundation/ui/UIUtil.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "scenes/audio/AudioManager.h"
 #include "scenes/audio/Sound.h"
@@ -92,7 +92,7 @@ void OptionPanel::PushNoticeBtn(bool cngFlag) {
 
 void OptionPanel::SetSupportID(bool reset) {
     const std::string code = reset ? SuperGameMaster::setSupportID(-1) : SupportUtil::OwnCode();
-    SupportUI->FindInChildren<Label>()->text = Text(Lang::TextDB::SupportID) + "： " + code;
+    LocalApplication::UIUtil::SetUiText(SupportUI, Text(Lang::TextDB::SupportID) + "： " + code);
 }
 
 void OptionPanel::PushSupportBtn() {

@@ -4,6 +4,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
+#include "foundation/collections/DictionaryExtensions.h"
 #include "platform/core/Journal.h"
 #include "scenes/masters/PlaySceneMaster.h"
 
@@ -22,9 +23,8 @@ PayDataFormat PaidMark(const Store::Order& order) {
 int CloverPacks::Amount(std::string_view productId) {
     for (const std::string_view family : {"CLOVER_ADD_", "pondtrail_clover_", "pondtrail_"}) {
         if (!productId.starts_with(family)) continue;
-        const auto pack =
-            Define::PayStrDict.find(fmt::format("CLOVER_ADD_{}", productId.substr(family.size())));
-        return pack == Define::PayStrDict.end() ? 0 : pack->second;
+        const std::string pack = fmt::format("CLOVER_ADD_{}", productId.substr(family.size()));
+        return LocalApplication::DictionaryExtensions::Get(Define::PayStrDict, pack);
     }
     return 0;
 }
