@@ -133,22 +133,26 @@ void CharaTable::selectedItem(int charaId, int itemId) {
     const ItemDataFormat* meal = SuperGameMaster::sDataBase->ItemDB.Find(itemId);
     if (!event || !meal) return;
 
-    const CharacterDataFormat& guest = *Friends().Find(charaId);
-    const ReturnGift gift = ReturnGift::Draw(guest, *meal, *event);
-    FriendVisit visit = FriendVisit::Of(*event);
-    visit.Feed(itemId);
-    EventTimerManager::set_ActEvt_forId(event->id, visit.Values());
+    Serve(*event, *meal);
+    Tell(Text(TextDB::CharaTable_selectedItem_Present__2, Friends().Find(charaId)->name, meal->name), true);
+}
+
+void CharaTable::Serve(const EventTimerFormat& event, const ItemDataFormat& meal) {
+    const CharacterDataFormat& guest = *Friends().Find(event.evtId);
+    const ReturnGift gift = ReturnGift::Draw(guest, meal, event);
+    FriendVisit visit = FriendVisit::Of(event);
+    visit.Feed(meal.id);
+    EventTimerManager::set_ActEvt_forId(event.id, visit.Values());
     // The gift falls due when the visit ends.
     EventTimerManager::TimerAdd({.id = -1,
-                                 .timeSpanSec = event->timeSpanSec,
+                                 .timeSpanSec = event.timeSpanSec,
                                  .activeTime = -1,
                                  .evtType = Type::Gift,
-                                 .evtId = charaId,
+                                 .evtId = guest.id,
                                  .evtValue = {static_cast<int>(gift.kind), gift.amount},
                                  .addTime = Undated,
                                  .trigger = true});
-    SuperGameMaster::UseItem(itemId, 1);
-    Tell(Text(TextDB::CharaTable_selectedItem_Present__2, guest.name, meal->name), true);
+    SuperGameMaster::UseItem(meal.id, 1);
 }
 
 std::optional<EventTimerFormat> CharaTable::VisitOf(int charaId) const {

@@ -12,6 +12,7 @@
 
 class ConfilmPanel;
 class ItemScrollView;
+struct ItemDataFormat;
 
 // On a shown friend: passes a tap to the table.
 class CharaObject : public Component {
@@ -46,8 +47,12 @@ public:
     void selectedItem(int charaId, int itemId);
     void ResetFocus() { focusCharaId = Nobody; }
 
-private:
+    // Gives a first visit to each friend who has none ahead.
     static void SeedVisits();
+    // Feeds the friend of an active visit, and schedules its thanks.
+    static void Serve(const EventTimerFormat& event, const ItemDataFormat& meal);
+
+private:
     std::optional<EventTimerFormat> VisitOf(int charaId) const;
     void Tell(const std::string& text, bool block);
 

@@ -29,7 +29,9 @@ bool Holds(int counter, Flag::Sign sign, int value) {
     return false;
 }
 
-bool Reached(const AchieveDataFormat& row) {
+}  // namespace
+
+bool FrogStatePanel::Reached(const AchieveDataFormat& row) {
     const int package =
         row.id >= Define::Package_SepID ? row.id / Define::Package_SepID * Define::Package_SepID : -1;
     for (std::size_t i = 0; i < row.flagType.size(); ++i) {
@@ -38,8 +40,6 @@ bool Reached(const AchieveDataFormat& row) {
     }
     return true;
 }
-
-}  // namespace
 
 void FrogStatePanel::Describe(Description<FrogStatePanel>& d) {
     d.Field("InputUI", &FrogStatePanel::InputUI);
@@ -115,11 +115,13 @@ void FrogStatePanel::GetAchiveDisp() {
     const AchieveDataFormat* row = Game::sDataBase->AchieveDB.Find(id);
     if (!row) return;
 
-    Dialog().Present(announcement, Text(Lang::TextDB::FrogStatePanel_GetAchiveDisp_GetAchive__1, row->name), [this, id] {
-        if (id != FirstAchievement) return GetAchiveDisp();
-        Help().Explain(Text(Lang::TextDB::FrogStatePanel_GetAchiveDisp_FirstAchiveHelp__1, Game::GetFrogName()),
-                       [this] { GetAchiveDisp(); });
-    });
+    Dialog().Present(
+        announcement, Text(Lang::TextDB::FrogStatePanel_GetAchiveDisp_GetAchive__1, row->name), [this, id] {
+            if (id != FirstAchievement) return GetAchiveDisp();
+            Help().Explain(
+                Text(Lang::TextDB::FrogStatePanel_GetAchiveDisp_FirstAchiveHelp__1, Game::GetFrogName()),
+                [this] { GetAchiveDisp(); });
+        });
     Game::Set_GetAchieve(id);
     getAchiIdList.pop_front();
     UI().OnSave();

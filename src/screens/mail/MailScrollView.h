@@ -20,6 +20,9 @@ class ScrollView;
 
 class MailScrollView : public ScreenPanel {
 public:
+    // What an opened leaflet gives; the coupons only in a season.
+    static constexpr int LeafletTickets = 2, LeafletCoupons = 2;
+
     static void Describe(Description<MailScrollView>& d);
 
     void Enable();

@@ -19,7 +19,6 @@ using Lang::TextDB;
 
 namespace {
 
-constexpr int LeafletTickets = 2, LeafletCoupons = 2;
 constexpr Vec2 LargestPicture{580, 760};
 
 // At its own size, unless that would not fit on the screen.

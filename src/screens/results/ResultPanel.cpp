@@ -43,6 +43,10 @@ std::string AboutFrog(TextDB text) {
     return Text(text, SuperGameMaster::GetFrogName());
 }
 
+bool Reached(const EventTimerFormat& trip) {
+    return trip.ValueOr(0, -1) == 0;
+}
+
 void RecordTripTime(int seconds) {
     const int shortest = SuperGameMaster::get_Flag(Flag::Type::TRAVEL_TIMEMIN);
     if (shortest == 0 || seconds < shortest) SuperGameMaster::set_Flag(Flag::Type::TRAVEL_TIMEMIN, seconds);
@@ -50,14 +54,19 @@ void RecordTripTime(int seconds) {
         SuperGameMaster::set_Flag(Flag::Type::TRAVEL_TIMEMAX, seconds);
 }
 
-void Grant(const TripHaul& haul) {
+}  // namespace
+
+void ResultPanel::ApplyTrip(const EventTimerFormat& trip) {
+    RecordTripTime(trip.ValueOr(1, 0));
+    if (Reached(trip)) SuperGameMaster::AddCount_GoalList(trip.evtId);
+    const TripHaul haul = TripHaul::Of(trip);
     SuperGameMaster::getCloverPoint(haul.clover);
     SuperGameMaster::GetTicket(haul.tickets);
     for (const auto [id, count] : haul.finds) SuperGameMaster::GetItem(id, count);
+    EventTimerManager::delete_ActEvt_forId(trip.id);
 }
 
-// The mailbox holds one leaflet at most.
-void LeaveLeaflet(const CharacterDataFormat& visitor) {
+void ResultPanel::LeaveLeaflet(const CharacterDataFormat& visitor) {
     if (Dice::Get().Range(0, 100) >= Define::Leaflet_Per) return;
     if (std::ranges::count(SuperGameMaster::saveData->MailList, Mail::EvtId::Leaflet,
                            &MailEventFormat::mailEvt))
@@ -68,8 +77,6 @@ void LeaveLeaflet(const CharacterDataFormat& visitor) {
         .mailEvt = Mail::EvtId::Leaflet};
     SuperGameMaster::CreateMailEvt(leaflet);
 }
-
-}  // namespace
 
 void ResultPanel::Describe(Description<ResultPanel>& d) {
     d.Field("InfoButton", &ResultPanel::InfoButton);
@@ -176,17 +183,11 @@ void ResultPanel::LoadResult() {
 }
 
 void ResultPanel::LoadTrip(const EventTimerFormat& trip) {
-    RecordTripTime(trip.ValueOr(1, 0));
-    const bool reached = trip.ValueOr(0, -1) == 0;
-    if (reached) SuperGameMaster::AddCount_GoalList(trip.evtId);
-
     // The page comes first, since it tells what is new by the stocks as they were.
-    const TripHaul haul = TripHaul::Of(trip);
     auto& page = AddPage(TravelResultPref).Get<TravelResultPanel>();
     page.Controller = this;
-    page.CreateResult(reached, trip.id, haul, trip.evtId);
-    Grant(haul);
-    EventTimerManager::delete_ActEvt_forId(trip.id);
+    page.CreateResult(Reached(trip), trip.id, TripHaul::Of(trip), trip.evtId);
+    ApplyTrip(trip);
 }
 
 void ResultPanel::LoadPicture() {

@@ -203,7 +203,7 @@ void IAPPanel::CloseApplicationPanel() {
 void IAPPanel::OpenApplicationPanel() {
     PlaySound("SE_Enter");
     BeforeApplicationPanel->SetActive(false);
-    OpenMail(Define::Mail_ClaimAddress(), "題名", Text(TextDB::IAP_sendMail_main));
+    OpenMail(Define::Mail_ClaimAddress(), Label::Translate("題名"), Text(TextDB::IAP_sendMail_main));
     BackFunc();
 }
 
