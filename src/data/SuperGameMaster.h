@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -190,11 +191,11 @@ public:
     static bool CheckAchieveFlag(int achiId);
     static void Set_GetAchieve(int achiId);
 
-    // Visits to destinations.
+    // Visits to destinations. The two lists are the record's own entries.
     static void AddCount_GoalList(int goalNodeId);
     static int GetCount_GoalList(int goalNodeId);
-    static std::vector<GoalListFormat> GetList_GoalList() { return saveData->goalList; }
-    static std::vector<GoalListFormat> GetList_Pkg_GoalList() { return saveData->pkg_GoalList; }
+    static std::span<GoalListFormat> GetList_GoalList() { return saveData->goalList; }
+    static std::span<GoalListFormat> GetList_Pkg_GoalList() { return saveData->pkg_GoalList; }
 
     // Content packages.
     static std::vector<int> Get_Save_PkgList() { return saveData->pkgList; }

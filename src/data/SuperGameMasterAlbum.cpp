@@ -20,7 +20,7 @@ bool InAlbum(int idx) {
 }  // namespace
 
 void SuperGameMaster::Set_AddAlbumPage(int addCount) {
-    saveData->addAlbumPage = SaturatingAdd(saveData->addAlbumPage, addCount);
+    saveData->addAlbumPage = SaturatingAdd(std::max(saveData->addAlbumPage, 0), addCount);
     Journal::Info("[SuperGameMaster] アルバムのページ数が追加されました（追加ページ数：{}）",
                   saveData->addAlbumPage);
 }

@@ -113,6 +113,7 @@ TEST_F(OldSaves, AnOldSaveThatLingersDoesNotUndoLaterPlay) {
     files.FailWritesOf(Old);
     SaveDataFormat record = Start();
     record.CloverPoint = 999;
+    record.supportID = 7;
     record.lastDateTime = host.clock.Now();
     ASSERT_TRUE(saves->SaveData(record) && Get(Old));
 

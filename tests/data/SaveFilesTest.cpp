@@ -72,6 +72,22 @@ TEST_F(SaveFile, WhatIsLoadedDependsOnTheStateOfBothFilesAndNoUnreadableOneIsLos
     }
 }
 
+TEST_F(SaveFile, ANewGameThatIsCutShortStillKeepsBothUnreadableFiles) {
+    for (int nth = 1; nth <= 4; ++nth) {
+        SCOPED_TRACE(nth);
+        EmptyFolder();
+        for (const std::string& name : {Save, Backup}) Put(name, Rubbish);
+        ASSERT_FALSE(saves->LoadData());
+        files.FailWritesFrom(nth);
+        saves->NewGame();
+
+        files.Mend();
+        Restart();
+        if (!saves->LoadData()) saves->NewGame();
+        EXPECT_THAT(Kept(), ElementsAre(Rubbish, Rubbish));
+    }
+}
+
 TEST_F(SaveFile, AFailedBackupDoesNotCostTheRecordThatWasRead) {
     Put(Save, WithClover(1).Export());
     Put(Backup, WithClover(2).Export());

@@ -128,7 +128,7 @@ TEST_F(SaveFormat, ATextIsCutByBytesAndStillReadsAsText) {
     sample.r.frogName = "0123456789abcdefか";
     const Bytes file = sample.r.Export();
     EXPECT_EQ(file.size(), sample.file.size());
-    EXPECT_THAT(Imported(file).frogName, testing::StartsWith("0123456789abcdef\uFFFD"));
+    EXPECT_EQ(Imported(file).frogName, "0123456789abcdef\uFFFD");
 }
 
 TEST_F(SaveFormat, CountsThatCannotBeRightAreDamage) {
@@ -207,7 +207,7 @@ TEST_F(SaveFormat, EveryTruncationAndChangedByteEndsInTheFileOrItsBackup) {
 TEST(ByteConverter, NarrowFieldsReadUnsignedAndNothingReachesOutsideTheBuffer) {
     using namespace ByteConverter;
     Bytes buffer(8);
-    ConnectWrite(-2, buffer, 0, 8);
+    ConnectWriteL(-2, buffer, 0, 8);
     EXPECT_EQ(ConnectReadL(buffer, 0, 8), -2);
     EXPECT_EQ(ConnectRead(buffer, 4, 4), -2);
     EXPECT_EQ(ConnectRead(buffer, 6, 2), 65534);

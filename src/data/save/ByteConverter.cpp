@@ -29,11 +29,15 @@ std::string ValidText(ByteView bytes) {
 
 namespace ByteConverter {
 
-int ConnectWrite(std::int64_t src, Buffer buffer, std::size_t pos, int writeByte) {
+int ConnectWriteL(std::int64_t src, Buffer buffer, std::size_t pos, int writeByte) {
     const Buffer field = Slice(buffer, pos, std::max(writeByte, 0));
     for (auto byte = field.rbegin(); byte != field.rend(); ++byte, src >>= 8)
         *byte = static_cast<std::uint8_t>(src);
     return writeByte;
+}
+
+int ConnectWrite(int src, Buffer buffer, std::size_t pos, int writeByte) {
+    return ConnectWriteL(src, buffer, pos, writeByte);
 }
 
 std::int64_t ConnectReadL(ByteView buffer, std::size_t pos, int readByte) {

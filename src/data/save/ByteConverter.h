@@ -23,7 +23,8 @@ using Buffer = std::span<std::uint8_t>;
 inline int lastReadStringLength = 0;
 
 // The low `writeByte` bytes of `src`. Returns `writeByte`.
-int ConnectWrite(std::int64_t src, Buffer buffer, std::size_t pos, int writeByte);
+int ConnectWriteL(std::int64_t src, Buffer buffer, std::size_t pos, int writeByte);
+int ConnectWrite(int src, Buffer buffer, std::size_t pos, int writeByte);
 // Only a field of the result's full width can be negative.
 std::int64_t ConnectReadL(ByteView buffer, std::size_t pos, int readByte);
 int ConnectRead(ByteView buffer, std::size_t pos, int readByte);

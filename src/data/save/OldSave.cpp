@@ -112,9 +112,9 @@ private:
 
 SaveDataFormat ReadOldSave(ByteView bytes) {
     SaveDataFormat record;
-    record.initialize();
+    record.setRegionDefault();
     RecordBuilder(bytes).FillRoot(record);
-    record.versionFix();
+    record.endLoadRegion();
     // What the save file cannot hold cannot be converted.
     record.Export();
     return record;

@@ -91,6 +91,12 @@ AlbumFile AlbumFile::Decode(ByteView bytes) {
     }
 }
 
+ByteView AlbumFile::DateBlock(ByteView bytes) {
+    ByteReader in(bytes);
+    ReadPng(in);
+    return in.Raw((1 + Define::DAYTIME_COUNT) * Define::INT);
+}
+
 Bytes TmpPictureFile::Encode() const {
     ByteWriter out;
     out.Int(eventId);

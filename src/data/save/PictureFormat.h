@@ -29,6 +29,7 @@ struct AlbumFile {
 
     Bytes Encode() const;
     static AlbumFile Decode(ByteView bytes);
+    static ByteView DateBlock(ByteView bytes);
 };
 
 struct TmpPictureFile {

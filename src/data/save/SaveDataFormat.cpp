@@ -87,12 +87,20 @@ void SaveDataFormat::DataDiffCheck() {
     reservedFlags.resize(ReservedFlagCount);
 }
 
-Bytes SaveDataFormat::Export() const {
+Bytes SaveDataFormat::ConvertBinary_Main() const {
     return ConvertBinary(*this);
 }
 
+void SaveDataFormat::ConvertBinary_Main(ByteView sByte) {
+    ConvertBinary(*this, sByte);
+}
+
+Bytes SaveDataFormat::Export() const {
+    return ConvertBinary_Main();
+}
+
 void SaveDataFormat::Import(ByteView bytes) {
-    ConvertBinary(*this, bytes);
+    ConvertBinary_Main(bytes);
     LogImported(*this);
     if (version < 1.05f) supportID = Dice::Get().Range(0, SupportIdLimit);
     if (version < 1.2f) RecreateDeparture(*this);

@@ -28,6 +28,13 @@ struct SaveDataFormat {
     // Both throw FormatError. Import fills an initialized record; what an older file lacks stays as it was.
     Bytes Export() const;
     void Import(ByteView bytes);
+    // The layout itself, each way, without the repairs that Import makes to an older file.
+    Bytes ConvertBinary_Main() const;
+    void ConvertBinary_Main(ByteView sByte);
+
+    // Before and after the reader of old saves fills the record.
+    void setRegionDefault() { initialize(); }
+    void endLoadRegion() { versionFix(); }
 
     bool operator==(const SaveDataFormat&) const = default;
 

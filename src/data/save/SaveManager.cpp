@@ -13,37 +13,47 @@ std::string RecordPath(bool back) {
     return back ? SaveFiles::BackupOf(Define::SaveName_Binary()) : Define::SaveName_Binary();
 }
 
+void LogUnreadSave(const SaveFiles::ReadFailure& failure) {
+    if (failure.Damaged())
+        Journal::Warning(
+            "[SaveManager] ◆ Binary データの読み込みに失敗しました。バックアップから復元します。{}",
+            failure.text);
+    else
+        Journal::Warning("[SaveManager] ◆ Binary データがありません。バックアップを探します。{}。{}",
+                         failure.Label(), failure.text);
+}
+
 }  // namespace
 
 std::optional<SaveDataFormat> SaveManager::LoadData() {
     if (unwrittenRecord) return Upgraded(*std::exchange(unwrittenRecord, std::nullopt));
 
-    SaveDataFormat record;
-    const ReadResult failure = Load_Binary(false, record);
-    if (!failure) return Upgraded(std::move(record));
-    if (failure->Damaged())
-        Journal::Warning(
-            "[SaveManager] ◆ Binary データの読み込みに失敗しました。バックアップから復元します。{}",
-            failure->text);
-    else
-        Journal::Warning("[SaveManager] ◆ Binary データがありません。バックアップを探します。{}。{}",
-                         failure->Label(), failure->text);
+    return Load_Binary();
+}
 
-    const ReadResult backupFailure = Load_Binary(true, record);
-    if (!backupFailure) return Upgraded(std::move(record));
-    if (failure->Missing() && backupFailure->Missing()) {
+std::optional<SaveDataFormat> SaveManager::Load_Binary(bool isBackup) {
+    Journal::Info("** Load_Binary");
+    SaveDataFormat record;
+    const ReadResult failure = ReadRecord(RecordPath(isBackup), record);
+    if (!failure) {
+        Save_Binary_BackUp(record);
+        return Upgraded(std::move(record));
+    }
+
+    if (!isBackup) {
+        LogUnreadSave(*failure);
+        return Load_Binary_BackUp();
+    }
+    if (failure->Missing() && !Files::Get().Exists(RecordPath(false))) {
         Journal::Warning("[SaveManager] ◆ データが存在しないため、Binary データを新規作成しました {}：{}",
-                         backupFailure->Label(), backupFailure->text);
+                         failure->Label(), failure->text);
         return NewGame();
     }
-    Journal::Error("[SaveManager] ◆ Binary バックアップからの読み込みに失敗しました：{}",
-                   backupFailure->text);
+    Journal::Error("[SaveManager] ◆ Binary バックアップからの読み込みに失敗しました：{}", failure->text);
     return std::nullopt;
 }
 
-SaveManager::ReadResult SaveManager::Load_Binary(bool isBackup, SaveDataFormat& record) {
-    Journal::Info("** Load_Binary");
-    const std::string path = RecordPath(isBackup);
+SaveManager::ReadResult SaveManager::ReadRecord(const std::string& path, SaveDataFormat& record) {
     record.initialize();
     ReadResult failure = SaveFiles::TryRead(path, [&](ByteView bytes) {
         record.Import(bytes);
@@ -51,19 +61,17 @@ SaveManager::ReadResult SaveManager::Load_Binary(bool isBackup, SaveDataFormat& 
         record.Export();
         Journal::Info("[SaveManager] ◆ Binary ロードしました：{}[{}]", path, bytes.size());
     });
-
-    if (!failure)
-        Save_Binary(record, true);
-    else if (!failure->Missing())
-        toKeep.insert(path);
+    if (failure && !failure->Missing()) toKeep.insert(path);
     return failure;
 }
 
 SaveDataFormat SaveManager::NewGame() {
     SaveDataFormat record;
     record.initialize();
-    Save_Binary(record, false);
-    Save_Binary(record, true);
+    // The backup goes first: beside a readable save it would be overwritten at the next start.
+    if (toKeep.contains(RecordPath(true))) SaveFiles::SetAside(RecordPath(true));
+    Save_Binary(record);
+    Save_Binary_BackUp(record);
     return Upgraded(std::move(record));
 }
 

@@ -20,10 +20,13 @@ public:
     // The save file's record, or else its backup's, or a new game when there is neither file. Nothing when
     // there is one but none can be read; nothing is written then.
     std::optional<SaveDataFormat> LoadData();
+    std::optional<SaveDataFormat> Load_Binary(bool isBackup = false);
+    std::optional<SaveDataFormat> Load_Binary_BackUp() { return Load_Binary(true); }
     // Sets aside what could not be read, and writes both files.
     SaveDataFormat NewGame();
     bool SaveData(const SaveDataFormat& sData);
     bool Save_Binary(const SaveDataFormat& sData, bool back = false);
+    bool Save_Binary_BackUp(const SaveDataFormat& sData) { return Save_Binary(sData, true); }
 
     Routine CheckSerializeConverter();
     Routine CheckSerializeDelete();
@@ -46,6 +49,15 @@ public:
     Routine Load_Picture();
     void CheckPictureDirectory();
 
+    // The index of the two lists of names, and the lists from an index. Reading throws FormatError.
+    Bytes ConvertBinary_PictureIndex() const;
+    void ConvertBinary_PictureIndex(ByteView sByte);
+    // A picture's file. Reading an album file gives its PNG or its date block; a temporary postcard is
+    // written from, and read into, place chgIdx of tmpPictureId and tmpPicture.
+    Bytes ConvertBinary_Picture(Picture::SaveType sType, int chgIdx, ByteView png, DateTime timeStamp) const;
+    Bytes ConvertBinary_Picture(ByteView sByte, Picture::SaveType sType, int chgIdx,
+                                bool isGetDateTime = false);
+
     // Names within the picture folder, each beginning with a slash. The album's are in album order.
     std::vector<std::string> album_Path;
     std::vector<std::string> tmp_Path;
@@ -60,7 +72,7 @@ public:
 private:
     using ReadResult = std::optional<SaveFiles::ReadFailure>;
 
-    ReadResult Load_Binary(bool isBackup, SaveDataFormat& record);
+    ReadResult ReadRecord(const std::string& path, SaveDataFormat& record);
     SaveDataFormat Upgraded(SaveDataFormat record);
     bool WriteRecord(const std::string& path, const SaveDataFormat& record);
 

@@ -28,6 +28,8 @@ bool HasOldSave() {
     return Exists(BackupOf(Define::SaveName_Serialize())) && !Exists(Define::SaveName_Binary());
 }
 
+std::optional<SaveDataFormat> Load_Serialize_BackUp();
+
 std::optional<SaveDataFormat> Load_Serialize(bool back = false) {
     const std::string oldSave = Define::SaveName_Serialize();
     const std::string path = back ? BackupOf(oldSave) : oldSave;
@@ -43,7 +45,7 @@ std::optional<SaveDataFormat> Load_Serialize(bool back = false) {
         Journal::Warning(
             "[SaveManager] Serialize データの読み込みに失敗しました。バックアップから復元します。：{}",
             failure->text);
-        return Load_Serialize(true);
+        return Load_Serialize_BackUp();
     }
     Journal::Info("[SaveManager] Serialize ロードしました：{}", path);
     // The backup takes the old save's place, so that it is not mistaken for a leftover.
@@ -51,6 +53,10 @@ std::optional<SaveDataFormat> Load_Serialize(bool back = false) {
         Journal::Warning("[SaveManager] {} could not be renamed", path);
     record.DataDiffCheck();
     return record;
+}
+
+std::optional<SaveDataFormat> Load_Serialize_BackUp() {
+    return Load_Serialize(true);
 }
 
 void SetOldSaveAside() {
@@ -65,8 +71,10 @@ bool PlayedSince(const SaveDataFormat& old) {
     for (const std::string& path : {Define::SaveName_Binary(), BackupOf(Define::SaveName_Binary())}) {
         SaveDataFormat stored;
         if (SaveFiles::TryRead(path, [&stored](ByteView bytes) { stored.Import(bytes); })) continue;
-        return stored.supportID == old.supportID && stored.version_start == old.version_start &&
-               stored.lastDateTime > old.lastDateTime;
+        // A support id can be made or changed in play. Only a conversion brings an older version_start.
+        const bool sameGame = stored.version_start == old.version_start &&
+                              (old.version_start < Define::VERSION() || stored.supportID == old.supportID);
+        return sameGame && stored.lastDateTime > old.lastDateTime;
     }
     return false;
 }

@@ -105,8 +105,41 @@ std::vector<std::string>& SaveManager::NamesOf(SaveType sType) {
     return sType == SaveType::Temp ? tmp_Path : album_Path;
 }
 
+Bytes SaveManager::ConvertBinary_PictureIndex() const {
+    return PictureIndex{album_Path, tmp_Path}.Encode();
+}
+
+void SaveManager::ConvertBinary_PictureIndex(ByteView sByte) {
+    PictureIndex index = PictureIndex::Decode(sByte, load_Binary_Version < FirstVersionWithPlainNames);
+    album_Path = std::move(index.album);
+    tmp_Path = std::move(index.tmp);
+}
+
+Bytes SaveManager::ConvertBinary_Picture(SaveType sType, int chgIdx, ByteView png, DateTime timeStamp) const {
+    if (sType == SaveType::Album) return AlbumFile{png, timeStamp}.Encode();
+    if (sType == SaveType::Temp)
+        return TmpPictureFile{tmpPictureId.at(chgIdx), tmpPicture.at(chgIdx)}.Encode();
+    return {};
+}
+
+Bytes SaveManager::ConvertBinary_Picture(ByteView sByte, SaveType sType, int chgIdx, bool isGetDateTime) {
+    if (sType == SaveType::Album) {
+        const ByteView part = isGetDateTime ? AlbumFile::DateBlock(sByte) : AlbumFile::Decode(sByte).png;
+        return {part.begin(), part.end()};
+    }
+    if (sType == SaveType::Temp) {
+        const TmpPictureFile file = TmpPictureFile::Decode(sByte);
+        const std::size_t count = std::max<std::size_t>(tmpPictureId.size(), chgIdx + 1);
+        tmpPictureId.resize(count);
+        tmpPicture.resize(count);
+        tmpPictureId.at(chgIdx) = file.eventId;
+        tmpPicture.at(chgIdx).assign(file.png.begin(), file.png.end());
+    }
+    return {};
+}
+
 bool SaveManager::Update_PictureIndex() {
-    if (!WriteWithCopy(IndexPath(), PictureIndex{album_Path, tmp_Path}.Encode())) return false;
+    if (!WriteWithCopy(IndexPath(), ConvertBinary_PictureIndex())) return false;
     Journal::Info("[SaveManager] ◆ 写真管理ファイルを更新：{}", IndexPath());
     return true;
 }
@@ -119,9 +152,7 @@ bool SaveManager::Save_Picture(SaveType sType, int chgIdx, ByteView png, DateTim
         Journal::Error("[SaveManager] there is no place {} among {} pictures", chgIdx, names.size());
         return false;
     }
-    const Bytes file = sType == SaveType::Temp
-                           ? TmpPictureFile{tmpPictureId.at(chgIdx), tmpPicture.at(chgIdx)}.Encode()
-                           : AlbumFile{png, timeStamp}.Encode();
+    const Bytes file = ConvertBinary_Picture(sType, chgIdx, png, timeStamp);
     const bool saved = upDate ? WriteWithCopy(PathOf(names[chgIdx]), file) && Update_PictureIndex()
                               : AddPicture(sType, file);
     if (!saved) return false;
@@ -188,13 +219,13 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
     const std::string copy = BackupOf(path);
     Bytes png;
     std::optional<DateTime> date;
-    const auto take = [&](const AlbumFile& file) {
-        png.assign(file.png.begin(), file.png.end());
-        date = file.date;
+    const auto take = [&](ByteView bytes) {
+        png = ConvertBinary_Picture(bytes, SaveType::Album, idx);
+        date = AlbumFile::Decode(bytes).date;
     };
 
     const ReadResult failure = TryRead(path, [&](ByteView bytes) {
-        take(AlbumFile::Decode(bytes));
+        take(bytes);
         CheckAgainstCopy(path, bytes, png);
     });
     if (!failure) {
@@ -210,8 +241,7 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
         Journal::Warning("[SaveManager] ◆ アルバム の読み込みに失敗しました {}：{} / {}", failure->Label(),
                          idx, failure->text);
 
-    if (const ReadResult copyFailure =
-            TryRead(copy, [&](ByteView bytes) { take(AlbumFile::Decode(bytes)); })) {
+    if (const ReadResult copyFailure = TryRead(copy, take)) {
         Journal::Error("[SaveManager] ◆ アルバム のバックアップからの読み込みに失敗しました。：{} / {}", idx,
                        copyFailure->text);
         return std::nullopt;
@@ -241,10 +271,8 @@ void SaveManager::AdoptStoredPictures() {
 
 SaveManager::ReadResult SaveManager::ReadIndex(bool back) {
     return TryRead(IndexPath(back), [&](ByteView bytes) {
-        PictureIndex index = PictureIndex::Decode(bytes, load_Binary_Version < FirstVersionWithPlainNames);
-        if (!back) CheckAgainstCopy(index, bytes);
-        album_Path = std::move(index.album);
-        tmp_Path = std::move(index.tmp);
+        ConvertBinary_PictureIndex(bytes);
+        if (!back) CheckAgainstCopy(PictureIndex{album_Path, tmp_Path}, bytes);
         Journal::Info("[SaveManager] ◆ 写真インデックスを読み込みました：{}", bytes.size());
     });
 }
@@ -324,15 +352,11 @@ Routine SaveManager::LoadTmpPictures() {
 // Appends postcard `idx` to the two lists in memory.
 bool SaveManager::LoadTmpPicture(int idx) {
     const std::string path = PathOf(tmp_Path[idx]);
-    const auto take = [this](const TmpPictureFile& file) {
-        tmpPictureId.push_back(file.eventId);
-        tmpPicture.emplace_back(file.png.begin(), file.png.end());
-    };
+    const auto take = [&](ByteView bytes) { ConvertBinary_Picture(bytes, SaveType::Temp, idx); };
 
     ReadResult failure = TryRead(path, [&](ByteView bytes) {
-        const TmpPictureFile file = TmpPictureFile::Decode(bytes);
-        CheckAgainstCopy(path, bytes, file.png);
-        take(file);
+        CheckAgainstCopy(path, bytes, TmpPictureFile::Decode(bytes).png);
+        take(bytes);
     });
     if (!failure) {
         Files::Get().Remove(BackupOf(path));
@@ -342,7 +366,7 @@ bool SaveManager::LoadTmpPicture(int idx) {
         Journal::Warning(
             "[SaveManager] ◆ 一時保存写真 の読み込みに失敗したため、バックアップから復元します {}",
             failure->text);
-        failure = TryRead(BackupOf(path), [&](ByteView bytes) { take(TmpPictureFile::Decode(bytes)); });
+        failure = TryRead(BackupOf(path), take);
         if (!failure) {
             Save_Picture_Update(SaveType::Temp, idx);
             return true;

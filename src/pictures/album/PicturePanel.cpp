@@ -82,7 +82,7 @@ int PicturePanel::PictureCount() {
 }
 
 int PicturePanel::GetTotalPageCount() {
-    return Define::ALBUM_PAGE_DEFAULT + SuperGameMaster::Get_AddAlbumPage();
+    return SuperGameMaster::Get_AlbumMax() / pageItemMax;
 }
 
 Routine PicturePanel::Loading() {

@@ -8,24 +8,22 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-// Takes one character off the front of the text.
+// Takes one character off the front of the text. One that was cut short counts as a single broken character.
 char32_t Next(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
     const int ones = std::countl_one(lead);
     if (ones == 0) return lead;
-    if (ones == 1 || ones > 4 || std::ssize(text) < ones - 1) return Replacement;
+    if (lead < 0xC2 || lead > 0xF4) return Replacement;
 
     char32_t character = lead & (0x7F >> ones);
-    for (const char byte : text.substr(0, ones - 1)) {
-        if ((byte & 0xC0) != 0x80) return Replacement;
-        character = character << 6 | (byte & 0x3F);
+    for (int left = ones - 1; left > 0; --left, text.remove_prefix(1)) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return Replacement;
+        character = character << 6 | (text.front() & 0x3F);
     }
     constexpr std::array<char32_t, 3> Smallest{0x80, 0x800, 0x10000};
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < Smallest[ones - 2] || character > 0x10FFFF || surrogate) return Replacement;
-    text.remove_prefix(ones - 1);
-    return character;
+    return character < Smallest[ones - 2] || character > 0x10FFFF || surrogate ? Replacement : character;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The tutorial in the garden: the title, meeting and naming the frog, the first harvest, and the closing words.
+// The tutorial in the garden: the title, meeting and naming the frog, the first harvest, and the closing
+// words.
 
 #include <algorithm>
 
+#include "data/Saturating.h"
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/Text.h"
@@ -124,7 +126,8 @@ private:
     }
 
     bool PointerIsOnFrog() const {
-        return garden.Frog->Object().Get<BoxCollider>().Contains(Camera::ScreenToWorld(Input::PointerPosition()));
+        return garden.Frog->Object().Get<BoxCollider>().Contains(
+            Camera::ScreenToWorld(Input::PointerPosition()));
     }
 
     void SetFrogOutside(bool outside) {
@@ -219,7 +222,8 @@ private:
     static bool HarvestIsIn() {
         return SuperGameMaster::GetFirstFlag(Tutorial::Flag::TUTORIAL_CLOVER) &&
                SuperGameMaster::GetFirstFlag(Tutorial::Flag::TUTORIAL_FOURLEAF) &&
-               FourLeafStock() + SuperGameMaster::CloverPointStock() >= std::ssize(SuperGameMaster::GetCloverList());
+               SaturatingAdd(FourLeafStock(), SuperGameMaster::CloverPointStock()) >=
+                   std::ssize(SuperGameMaster::GetCloverList());
     }
 
     void ExplainCounter() {
@@ -250,7 +254,8 @@ private:
                                   TextDB::Tutorial_f0_MO_Standby_5__1})
             pages.push_back(Text(page, SuperGameMaster::GetFrogName()));
         Say(pages, [this] {
-            ui.ConfilmUI->Present(ui.AddConfirm_pref, Text(TextDB::AddConfirm_Tutorial_text), [this] { Finish(); });
+            ui.ConfilmUI->Present(ui.AddConfirm_pref, Text(TextDB::AddConfirm_Tutorial_text),
+                                  [this] { Finish(); });
         });
         EventTimerManager::delete_Act_Timer_EvtList_forType(TimerEvent::Type::Drift);
     }

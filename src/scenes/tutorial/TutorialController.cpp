@@ -13,6 +13,14 @@ using Tutorial::Step;
 
 namespace {
 
+Step StepAfterLoad(Step stored) {
+    // This load is the restart that the step was waiting for.
+    if (stored == Step::e1_MI_ReStart) return Step::f0_MO_Standby;
+    // A file may hold a number that is no step, and from which nothing would lead on.
+    if (stored < Step::NONE) return Step::NONE;
+    return stored >= Step::_StepMax ? Step::Complete : stored;
+}
+
 Scenes SceneOf(Step step) {
     switch (step) {
         case Step::b0_MI_GoOut:
@@ -39,10 +47,8 @@ TutorialController::TutorialController() = default;
 TutorialController::~TutorialController() = default;
 
 void TutorialController::SetUpTutorial() {
-    // This load is the restart that the step was waiting for.
-    if (SuperGameMaster::GetTutorialStep() == Step::e1_MI_ReStart)
-        SuperGameMaster::SetTutorialStep(Step::f0_MO_Standby);
-    tutorialStep = SuperGameMaster::GetTutorialStep();
+    tutorialStep = StepAfterLoad(SuperGameMaster::GetTutorialStep());
+    SuperGameMaster::SetTutorialStep(tutorialStep);
     if (!TutorialComplete()) SuperGameMaster::SetStartScene(SceneOf(tutorialStep));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Saturating.h"
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
@@ -151,7 +152,7 @@ std::vector<int> ItemScrollView::PlacedItems() const {
 void ItemScrollView::ListItem(const ItemDataFormat& item, int timesPlaced) {
     const bool equipping = listMode == Mode::Equip;
     const bool inThisSlot = equipping && CallObj->Get<BagPanel>().tmpBagList.at(setId) == item.id;
-    const int available = Game::FindItemStock(item.id) - timesPlaced;
+    const int available = SaturatingAdd(Game::FindItemStock(item.id), -timesPlaced);
     if (item.spend && available < 1 && !inThisSlot) return;
 
     ItemButton& entry = AddEntry(item);

@@ -123,7 +123,8 @@ ResultPanel::ResultMode ResultPanel::NextResult() const {
 
 bool ResultPanel::FriendComeCheck() const {
     const auto visit = FirstActive(EventType::Friend);
-    return MODE != ResultMode::Friend && visit && visit->ValueOr(Announced, 0) == 0;
+    return MODE != ResultMode::Friend && visit && visit->ValueOr(Announced, 0) == 0 &&
+           SuperGameMaster::sDataBase->CharaDB.Find(visit->evtId);
 }
 
 void ResultPanel::EndChain() {

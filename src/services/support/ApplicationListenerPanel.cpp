@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Saturating.h"
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/Text.h"
@@ -42,7 +43,7 @@ std::string Refusal(int answer) {
 std::string PayClaim() {
     int total = 0;
     for (const int clover : SuperGameMaster::GetApplicationItemId())
-        total += std::clamp(clover, 0, Define::CloverMax);
+        total = SaturatingAdd(total, std::clamp(clover, 0, Define::CloverMax));
     SuperGameMaster::getCloverPoint(total);
     return Text(ApplicationListenerPanel_CheckApplication_Approve__1, total);
 }

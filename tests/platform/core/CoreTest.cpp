@@ -36,7 +36,7 @@ TEST(DateTime, CountsFromTheYearOneAndStaysInRange) {
 TEST(Utf8, KeepsCharactersAndReplacesBrokenBytes) {
     EXPECT_EQ(Utf8::Decode("aéか🐸"), U"aéか🐸");
     EXPECT_EQ(Utf8::Encode(U"aéか🐸"), "aéか🐸");
-    EXPECT_EQ(Utf8::Decode("\xC0\x80z\xE3\x81"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(Utf8::Decode("\xC0\x80z\xE3\x81z\xF0\x9F\x90"), U"\uFFFD\uFFFDz\uFFFDz\uFFFD");
 }
 
 TEST(NamedEnum, KnowsGivenAndCountedValues) {
