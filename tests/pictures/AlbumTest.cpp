@@ -16,6 +16,7 @@
 namespace {
 
 constexpr Size Small{250, 175}, Full{500, 350};
+constexpr int PostcardId = 7;
 
 // Each picture is one plain colour, whose red is its number.
 class AlbumTest : public testing::Test {
@@ -31,6 +32,29 @@ protected:
         game.Step(2);
         ASSERT_TRUE(game.RunUntil([this] { return !game.world.Live<UIMaster>().at(0)->Check_blockUI(); }));
         panel = game.world.Live<PicturePanel>().at(0);
+    }
+
+    // As when the player has come to make room for it.
+    void OpenWithPostcard() {
+        game.Record().evtList_active.push_back({.id = PostcardId,
+                                                .activeTime = -1,
+                                                .evtType = TimerEvent::Type::Picture,
+                                                .evtId = 100,
+                                                .evtValue = {-1},
+                                                .trigger = true});
+        game.Away(1);
+        SuperGameMaster::picture->ChangePictureData(PostcardId, {});
+        Open();
+    }
+
+    // As if killed: the scene gets no chance to save.
+    void Restart() {
+        for (SceneObject* object : game.world.Root().Children()) object->SetActive(false);
+        game.Restart();
+    }
+
+    bool PostcardWaits() const {
+        return std::ranges::count(game.Record().evtList_active, PostcardId, &EventTimerFormat::id) > 0;
     }
 
     void Press(std::string_view name) { game.world.FindByName(name)->Get<Button>().Click(); }
@@ -107,26 +131,48 @@ TEST_F(AlbumTest, DeletingWhileTheRestLoadsLeavesEveryOtherPictureInItsPlace) {
     }
 }
 
-TEST_F(AlbumTest, PendingPostcardOutlivesAFailedWrite) {
+// The disk gives out at each write in turn, and the game is started again from what reached it.
+TEST_F(AlbumTest, PendingPostcardOutlivesAnInterruptionAtAnyWrite) {
     Fill(2);
-    game.Record().evtList_active.push_back({.id = 7,
-                                            .activeTime = -1,
-                                            .evtType = TimerEvent::Type::Picture,
-                                            .evtId = 100,
-                                            .evtValue = {-1},
-                                            .trigger = true});
-    game.Away(0);
-    SuperGameMaster::picture->ChangePictureData(7, {});
-    Open();
+    int doubled = 0;
+    for (int nth = 1, writes = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE(nth);
+        OpenWithPostcard();
+        const std::vector<std::string> before = SuperGameMaster::saveMgr->album_Path;
+        {
+            FailingFiles files;
+            files.FailWritesFrom(nth);
+            Delete({1});
+            writes = files.writes;
+        }
+        Restart();
 
-    FailingFiles files;
-    // The deletion writes the index and its copy; the next file is the postcard's.
-    files.FailWritesFrom(3);
-    Delete({0});
+        const std::vector<std::string>& album = SuperGameMaster::saveMgr->album_Path;
+        const bool filed = std::ranges::count(before, album.back()) == 0;
+        EXPECT_EQ(album.front(), before.front());
+        EXPECT_TRUE(filed || PostcardWaits());
+        doubled += filed && PostcardWaits();
+        game.Record().evtList_active.clear();
+        if (album.size() < 2) Fill(1);
+        game.Away(1);
+    }
+    // Only when the index was written and the record, which is next after the index's copy, was not.
+    EXPECT_LE(doubled, 2);
+}
 
-    EXPECT_EQ(SuperGameMaster::GetPictureListCount(true), 1);
-    EXPECT_EQ(SuperGameMaster::saveMgr->tmpPictureId, std::vector{7});
-    EXPECT_EQ(std::ranges::count(game.Record().evtList_active, 7, &EventTimerFormat::id), 1);
+TEST_F(AlbumTest, PendingPostcardIsNotFiledOnPagesThatCouldNotBeSaved) {
+    Fill(Define::ALBUM_PAGE_DEFAULT * Define::ALBUM_SET_PICTURES);
+    SuperGameMaster::getCloverPoint(Define::ALBUM_ADD_CLOVER);
+    OpenWithPostcard();
+    {
+        FailingFiles files;
+        files.FailWritesOf("Pondtrail.sav");
+        panel->Push_AddPage();
+        Press("YesButton");
+    }
+    Restart();
+    EXPECT_EQ(SuperGameMaster::GetPictureListCount(true), SuperGameMaster::Get_AlbumMax());
+    EXPECT_TRUE(PostcardWaits());
 }
 
 TEST_F(AlbumTest, PictureGoesBackWhenItsTouchIsLost) {

@@ -56,6 +56,22 @@ TEST_F(MailboxTest, CollectingAllGrantsWhatIsUnopenedAndSaves) {
             expect coupon 5)");
 }
 
+TEST_F(MailboxTest, AGiftIsGivenOnceHoweverTheGameEnds) {
+    Open({{.mailEvt = EvtId::Gift, .CloverPoint = 10}, {.mailEvt = EvtId::Leaflet}});
+    ASSERT_TRUE(SuperGameMaster::SaveData());
+    const std::string restart = "\nkill\nstart\nawait MainOut\n";
+    Play("press MailButton.OnPushButton" + restart + "expect CloverPoint 0\nexpect MailList.size 2");
+
+    // Paused while the leaflet's tickets are still being shown.
+    Play(R"(press Post.OpenMailUI
+            press MailButton.OnPushButton
+            press MailButton.OnPushButton
+            press ConfilmPanel.YesButton
+            away 1s
+            await MainOut)");
+    Play(restart + "expect CloverPoint 10\nexpect ticket 2\nexpect MailList.size 0");
+}
+
 TEST_F(MailboxTest, ALetterGivesItsCouponsOnce) {
     Open({{.mailEvt = EvtId::Picture, .CloverPoint = 50, .itemId = Define::CouponID, .itemStock = 3}});
     Play(R"(press MailButton.OnClick

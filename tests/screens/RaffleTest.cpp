@@ -1,6 +1,7 @@
 #include "PlayedTest.h"
 #include "platform/physics/RigidBody.h"
 #include "scenes/masters/UIMaster.h"
+#include "support/FailingFiles.h"
 #include "support/ScriptedDice.h"
 
 namespace {
@@ -43,10 +44,32 @@ TEST_F(RaffleTest, TheBallComesToRestInTheTrayFromEveryCornerOfTheDrop) {
     }
 }
 
+TEST_F(RaffleTest, APrizeThatCouldNotBeSavedIsOfferedAgainAndGivenOnce) {
+    const std::string takeTheTickets = R"(press ConfilmPanel.ScreenButton
+                                          press PrizeButton.PushPrizeButton 3
+                                          press ConfilmPanel.YesButton
+                                          expect ticket 30
+                                          kill)";
+    Record().tmpRaffleResult = static_cast<int>(Prize::Rank::Gold);
+    ASSERT_TRUE(SuperGameMaster::SaveData());
+    Enter();
+    {
+        FailingFiles files;
+        files.FailWritesFrom(1);
+        Play(takeTheTickets);
+    }
+    Play("start\nawait MainOut\nexpect ticket 0");
+    Enter();
+    Play(takeTheTickets);
+    Play("start\nawait MainOut\nexpect ticket 30\nexpect tmpRaffleResult -1");
+}
+
 TEST_F(RaffleTest, APendingRollThatNamesNoBallIsDropped) {
     Record().tmpRaffleResult = 77;
     Enter();
-    Play("press ConfilmPanel.ScreenButton\nexpect tmpRaffleResult -1\nexpect control RollButton\nback\nawait Shop");
+    Play(
+        "press ConfilmPanel.ScreenButton\nexpect tmpRaffleResult -1\nexpect control RollButton\nback\nawait "
+        "Shop");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "pictures/album/CollectionMovePanel.h"
 
 #include "platform/scene/Description.h"
-#include "scenes/audio/Sound.h"
 #include "screens/common/LangImageModule.h"
 
 void CollectionMovePanel::Describe(Description<CollectionMovePanel>& d) {
@@ -17,17 +16,12 @@ void CollectionMovePanel::Init() {
 }
 
 void CollectionMovePanel::OpenUI() {
-    UI().Veil();
-    SetActive(true);
-    PlaySound("SE_Popup");
+    OpenOverScene("SE_Popup");
     BackFunc();
 }
 
 void CollectionMovePanel::CloseUI() {
-    UI().Unveil();
-    SetActive(false);
-    PlaySound("SE_Cancel");
-    UI().BackFunc();
+    CloseOverScene();
 }
 
 void CollectionMovePanel::Push_Present() {

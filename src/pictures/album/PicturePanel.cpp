@@ -221,8 +221,9 @@ void PicturePanel::SetPanelData(int selectCursorIndex, Vec2 pos) {
     if (IsSwiped()) return;
 
     if (deleteMode) {
-        if (deleteIndex.erase(selectCursorIndex) == 0) deleteIndex.insert(selectCursorIndex);
-        AllSetDeleteButton();
+        const bool marked = deleteIndex.insert(selectCursorIndex).second;
+        if (!marked) deleteIndex.erase(selectCursorIndex);
+        SetDeleteButton(marked, selectCursorIndex);
     } else if (selectCursorIndex == selectIndex) {
         return PictureViewUI->OpenPanel(Sprite::Of(DecodeAlbumPicture(selectIndex).value_or(BlankPicture())));
     } else {
@@ -260,11 +261,15 @@ bool PicturePanel::CanMoveNextPage() const {
 }
 
 void PicturePanel::PushPrev() {
-    if (CanMovePrevPage()) TurnTo(GetPrevPage(), -1);
+    if (!CanMovePrevPage()) return;
+    UpdatePoolIndexOnMovePrev();
+    TurnTo(GetPrevPage(), -1);
 }
 
 void PicturePanel::PushNext() {
-    if (CanMoveNextPage()) TurnTo(GetNextPage(), 1);
+    if (!CanMoveNextPage()) return;
+    UpdatePoolIndexOnMoveNext();
+    TurnTo(GetNextPage(), 1);
 }
 
 void PicturePanel::PushPrev_CancelHold() {

@@ -1,6 +1,6 @@
-// The album, six pictures to a page. Pictures are viewed, shared, thrown away, and moved by holding them; more
-// pages cost clover. When a postcard has found the album full, it opens in delete mode and files the postcard
-// as soon as there is room.
+// The album, six pictures to a page. Pictures are viewed, shared, thrown away, and moved by holding them;
+// more pages cost clover. When a postcard has found the album full, it opens in delete mode and files the
+// postcard as soon as there is room.
 //
 // Only three pages of slots exist: the one in view and its neighbours. Turning a page refills them.
 #pragma once
@@ -76,6 +76,8 @@ private:
     struct Drag {
         int moveIdx;
         int moveTouchId;
+        // The slot that the picture left: outside the pool once it has been carried two pages away.
+        int movePoolIdx;
         // The slot under the finger.
         int moveTgtPoolIdx;
         // Seconds that the finger has been beyond a side of the page.
@@ -113,6 +115,7 @@ private:
 
     // Deleting, filing and buying: PicturePanelChanges.cpp.
     void ChgDeleteMode(bool on);
+    void SetDeleteButton(bool flag, int idx);
     void AllSetDeleteButton();
     void DeleteListItem();
     void DeleteItem(int index);
@@ -129,8 +132,10 @@ private:
 
     // Moving a picture: PicturePanelDrag.cpp.
     int PoolIndexOf(int albumIndex) const { return albumIndex - (nowPage - 1) * pageItemMax; }
-    // Outside the pool once the picture has been carried two pages away.
-    int Get_MovePoolIdx() const { return PoolIndexOf(drag->moveIdx); }
+    int Get_MovePoolIdx() const { return drag->movePoolIdx; }
+    // Before the page turns.
+    void UpdatePoolIndexOnMovePrev();
+    void UpdatePoolIndexOnMoveNext();
     void Drag_Proc();
     int SlotAt(Vec2 point) const;
     void TurnAtEdge(float x);

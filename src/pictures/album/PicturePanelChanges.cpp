@@ -2,6 +2,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/Text.h"
+#include "pictures/KeepPostcard.h"
 #include "pictures/PictureCreator.h"
 #include "pictures/album/PictureButton.h"
 #include "pictures/album/PicturePanel.h"
@@ -14,7 +15,6 @@
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/Counters.h"
 #include "services/web/SocialSender.h"
-#include "travel/EventTimerManager.h"
 
 using Lang::TextDB;
 
@@ -22,7 +22,6 @@ namespace {
 
 // The delete button, in and out of delete mode.
 constexpr Color EnableColor = Color::White(), DisableColor = Color::Grey(0.7f);
-constexpr float ShareGraceSeconds = 2;
 
 }  // namespace
 
@@ -62,6 +61,11 @@ void PicturePanel::ChgDeleteMode(bool on) {
     deleteHintText->SetActive(on);
     unsetCursor();
     AllSetDeleteButton();
+}
+
+void PicturePanel::SetDeleteButton(bool flag, int idx) {
+    for (const Slot& slot : btnPool)
+        if (slot.button->Index() == idx) slot.button->SetDeleteButton(flag);
 }
 
 void PicturePanel::AllSetDeleteButton() {
@@ -108,7 +112,6 @@ void PicturePanel::ChangePicture(bool addPage) {
             Dialog().ClosePanel();
             Dialog().Tell(Text(TextDB::PicturePanel_ChangePicture_SaveOK), leave);
         });
-        ChgDeleteMode(false);
         nowPage = GetLastPage() - 1;
         PushNext();
         // Pages do not slide behind a dialog.
@@ -116,20 +119,15 @@ void PicturePanel::ChangePicture(bool addPage) {
     } else {
         Dialog().Tell(Text(TextDB::PicturePanel_ChangePicture_ChangeOK), leave);
     }
-    UI().OnSave();
 }
 
-// The postcard's event goes only once the album has the picture. While there is still no room it stays
-// pending; after a failed write, of which the player is told, it is offered at home again.
+// While there is still no room the postcard stays pending. After a failed write, of which the player is told,
+// it is offered at home again.
 bool PicturePanel::FilePendingPostcard() {
     if (PictureCount() >= SuperGameMaster::Get_AlbumMax()) return false;
     const Sprite postcard = SuperGameMaster::GetTmpPicture(chgEvtId);
-    const bool stored = SuperGameMaster::SavePictureList(true, *postcard.texture->Pixels(), chgPicDateTime);
-    if (stored) {
-        EventTimerManager::delete_ActEvt_forId(chgEvtId);
-        SuperGameMaster::DeleteTmpPicture(chgEvtId);
-        snapList_tex.push_back(postcard);
-    }
+    const bool stored = KeepPostcard(UI(), chgEvtId, postcard, chgPicDateTime);
+    if (stored) snapList_tex.push_back(postcard);
     ForgetPendingPostcard();
     return stored;
 }
@@ -170,12 +168,18 @@ void PicturePanel::AddPage_Check() {
 void PicturePanel::AddPage() {
     SuperGameMaster::getCloverPoint(-Define::ALBUM_ADD_CLOVER);
     SuperGameMaster::Set_AddAlbumPage(Define::ALBUM_ADD_PAGE_NUM);
-    // Saved before the postcard is filed, so that the album is never found holding more than its pages.
-    UI().OnSave();
+    const bool saved = UI().OnSave();
     albumPageUI->SetPart(nowPage + 1, GetTotalPageCount());
     AddPage_ButtonCheck();
     Dialog().Tell(Text(TextDB::PicturePanel_AddPage_AddOK), [this] { EndPurchase(); });
-    if (HasPendingPostcard()) ChangePicture(true);
+    if (HasPendingPostcard()) {
+        // On a page that the file does not know of, the postcard would be hidden after the next start.
+        if (saved)
+            ChangePicture(true);
+        else
+            ForgetPendingPostcard();
+        ChgDeleteMode(HasPendingPostcard());
+    }
     PlaySound("SE_Buy");
 }
 
@@ -189,11 +193,7 @@ void PicturePanel::PushSocial() {
         TakeInput();
         return Dialog().Tell(Text(TextDB::PicturePanel_PushSocial_NoSelect), [this] { GiveInputBack(); });
     }
-    PlaySound("SE_Enter");
-    UI().SceneMaster().SetReloadTimer(ShareGraceSeconds);
     const std::optional<Bitmap> picture = DecodeAlbumPicture(selectIndex);
     if (!picture) Journal::Warning("[PicturePanel] アルバムデータが見つかりませんでした：{}", selectIndex);
-    auto& sender = Object().Get<SocialSender>();
-    sender.StartRoutine(
-        sender.SendSocial(Text(TextDB::SocialHash), "", picture.value_or(BlankPicture()), &UI()));
+    Object().Get<SocialSender>().Share(picture.value_or(BlankPicture()));
 }

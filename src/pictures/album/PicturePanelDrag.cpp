@@ -44,7 +44,7 @@ void PicturePanel::Move_Start(int idx) {
     if (touchId == -1)
         return Journal::Warning("[PicturePanel] ドラッグ対象の touchId が見つかりませんでした");
 
-    drag = {.moveIdx = idx, .moveTouchId = touchId, .moveTgtPoolIdx = poolIndex};
+    drag = {.moveIdx = idx, .moveTouchId = touchId, .movePoolIdx = poolIndex, .moveTgtPoolIdx = poolIndex};
     slot.SetActive(false);
     _MoveImage->sprite = GetTexture_forIndex(idx);
     _MoveTr->SetActive(true);
@@ -84,6 +84,14 @@ void PicturePanel::TurnAtEdge(float x) {
         PushNext();
     else
         PushPrev();
+}
+
+void PicturePanel::UpdatePoolIndexOnMovePrev() {
+    if (drag) drag->movePoolIdx += (nowPage - GetPrevPage()) * pageItemMax;
+}
+
+void PicturePanel::UpdatePoolIndexOnMoveNext() {
+    if (drag) drag->movePoolIdx -= (GetNextPage() - nowPage) * pageItemMax;
 }
 
 // Towards which neighbour a slot gives way: -1, 0 or 1.

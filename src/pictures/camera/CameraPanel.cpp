@@ -6,7 +6,6 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
-#include "data/master/Text.h"
 #include "foundation/behaviours/FlickCheaker.h"
 #include "foundation/util/AspectRatio.h"
 #include "platform/core/Journal.h"
@@ -17,9 +16,7 @@
 #include "platform/ui/Pointer.h"
 #include "scenes/audio/Sound.h"
 #include "scenes/garden/ObjectMaster_MainOut.h"
-#include "scenes/masters/PlaySceneMaster.h"
 #include "screens/common/ConfilmPanel.h"
-#include "screens/common/LangImageModule.h"
 #include "services/web/SocialSender.h"
 
 using LocalApplication::Util::CalcInscribedSize;
@@ -33,7 +30,6 @@ constexpr float PinchLength = 500;
 constexpr float SpreadPerWheelNotch = 40;
 // Pixels of pushing against a side that scroll the garden by a world unit in each frame.
 constexpr float EdgePushPixels = 5000;
-constexpr float ShareGraceSeconds = 2;
 
 // The whole snapshot on paper of a postcard's size, with the wider margin below.
 Bitmap Printed(const Bitmap& snapshot) {
@@ -78,9 +74,7 @@ void CameraPanel::OpenCamera() {
             [this] { UI().Leave(Scenes::Album, "SE_PageNext"); }, [this] { UI().Unveil(); });
     }
 
-    LangImageModule::SetSpritesIn(Object());
-    SetActive(true);
-    UI().Veil(Color::Clear());
+    OpenOverScene("SE_Enter", Color::Clear());
     HudUI->SetActive(false);
     SnapPanel->SetActive(true);
     CameraResultPanel->SetActive(false);
@@ -90,20 +84,16 @@ void CameraPanel::OpenCamera() {
     cameraMode = Mode::NONE;
     modeTimer = 0;
     lastTap = TapWait + 1;
-    PlaySound("SE_Enter");
     Journal::Info("[CameraPanel] カメラ起動");
     BackFunc();
 }
 
 void CameraPanel::CloseCamera() {
-    UI().Unveil();
     Object().Get<SocialSender>().DeleteTmpImage();
     HudUI->SetActive(true);
     SnapPanel->SetActive(false);
     CameraResultPanel->SetActive(false);
-    SetActive(false);
-    PlaySound("SE_Cancel");
-    UI().BackFunc();
+    CloseOverScene();
 }
 
 void CameraPanel::ControllCamera() {
@@ -194,7 +184,7 @@ Rect CameraPanel::Frame() const {
 float CameraPanel::PixelsPerUnit() const {
     const Vec2 screen = Screen::Get().Dimensions();
     const bool tall = ScreenRect.size.y / 3 > ScreenRect.size.x / 2;
-    return tall ? screen.x / 640 : screen.y / 960;
+    return tall ? screen.x / Define::CANVAS_SIZE_X : screen.y / Define::CANVAS_SIZE_Y;
 }
 
 Vec2 CameraPanel::ToUnits(Vec2 pixel) const {
@@ -259,10 +249,7 @@ void CameraPanel::Result_No() {
 }
 
 void CameraPanel::PushTwitter() {
-    PlaySound("SE_Enter");
-    UI().SceneMaster().SetReloadTimer(ShareGraceSeconds);
-    auto& sender = Object().Get<SocialSender>();
-    sender.StartRoutine(sender.SendSocial(Text(Lang::TextDB::SocialHash), "", print, &UI()));
+    Object().Get<SocialSender>().Share(print);
 }
 
 void CameraPanel::BackFunc() {

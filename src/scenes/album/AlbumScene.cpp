@@ -5,12 +5,6 @@
 #include "screens/common/LangImageModule.h"
 #include "services/web/SocialSender.h"
 
-void GameMaster_Album::Master_OnResume() {
-    if (InReloadGrace()) return;
-    UIMaster->Object().Get<UIMaster_Album>().S_PicturePanel->BackMain();
-    ReloadUnlessStopped();
-}
-
 void UIMaster_Album::Describe(Description<UIMaster_Album>& d) {
     d.Base<UIMaster>();
     d.Field("S_PicturePanel", &UIMaster_Album::S_PicturePanel);

@@ -11,7 +11,6 @@ class GameMaster_Album : public PlaySceneMaster {
 private:
     // The album fades in by itself, when its first pictures are loaded.
     void Master_Start() override {}
-    void Master_OnResume() override;
 };
 
 class UIMaster_Album : public UIMaster {
@@ -20,13 +19,13 @@ public:
 
     void BackMain();
 
-    Ref<PicturePanel> S_PicturePanel;
-
 private:
     void UI_Start() override;
     void UI_Update() override;
     void UI_OnResume() override;
     void SceneBack() override { BackMain(); }
+
+    Ref<PicturePanel> S_PicturePanel;
 };
 
 class ObjectMaster_Album : public ObjectMaster {};

@@ -40,8 +40,10 @@ void UIMaster_Raffle::OfferPendingRoll() {
 void UIMaster_Raffle::ExplainRaffle() {
     SuperGameMaster::SetFirstFlag(Tutorial::Flag::FIRST_RAFFLE_ROLL);
     Veil(Color::Clear());
-    HelpUI->Explain(Text(Lang::TextDB::UIMaster_Raffle_UI_Start_FIRST_RAFFLE_ROLL__1, Define::RAFFEL_NEEDTICKETS), [this] {
-        // A resumed roll may be waiting for its prize to be chosen, and keeps the veil.
-        if (SuperGameMaster::GetTmpRaffleResult() == static_cast<int>(Prize::Rank::NONE)) Unveil();
-    });
+    HelpUI->Explain(
+        Text(Lang::TextDB::UIMaster_Raffle_UI_Start_FIRST_RAFFLE_ROLL__1, Define::RAFFEL_NEEDTICKETS),
+        [this] {
+            // A resumed roll may be waiting for its prize to be chosen, and keeps the veil.
+            if (SuperGameMaster::GetTmpRaffleResult() == static_cast<int>(Prize::Rank::NONE)) Unveil();
+        });
 }

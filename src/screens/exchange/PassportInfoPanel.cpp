@@ -22,6 +22,7 @@ void PassportInfoPanel::Open(int id) {
     TitleText->text = offer.title;
     MainImage->sprite = Assets::Get().FindSprite(offer.img);
     InfoText->text = offer.info;
-    DateText->text = Text(Lang::TextDB::PassportInfoPanel_Open_Term__3, lastDay.year, lastDay.month, lastDay.day);
+    DateText->text =
+        Text(Lang::TextDB::PassportInfoPanel_Open_Term__3, lastDay.year, lastDay.month, lastDay.day);
     SetActive(true);
 }

@@ -30,15 +30,18 @@ void PassportScrollView::Describe(Description<PassportScrollView>& d) {
 }
 
 void PassportScrollView::Init() {
-    if (Define::SEND_ANALYTICS) Analytics::Send(CustomEvent::Evt::Event, {{CustomEvent::EvtVal::Event_Enter, 1}});
+    if (Define::SEND_ANALYTICS)
+        Analytics::Send(CustomEvent::Evt::Event, {{CustomEvent::EvtVal::Event_Enter, 1}});
     if (!SuperGameMaster::CanPromoTrip()) {
         UI().Veil();
-        Dialog().Tell(Text(TextDB::PassportScrollView_init_NoPromo), [this] { Object().GetInParents<UIMaster_Exchange>().BackMain(); });
+        Dialog().Tell(Text(TextDB::PassportScrollView_init_NoPromo),
+                      [this] { Object().GetInParents<UIMaster_Exchange>().BackMain(); });
         return;
     }
     if (!SuperGameMaster::GetFirstFlag(Tutorial::Flag::FIRST_EVENT)) {
         UI().Veil();
-        Help().Explain(Text(TextDB::PassportScrollView_init_FIRST_EVENT, SuperGameMaster::GetFrogName()), [this] { GiveFirstCoupons(); });
+        Help().Explain(Text(TextDB::PassportScrollView_init_FIRST_EVENT, SuperGameMaster::GetFrogName()),
+                       [this] { GiveFirstCoupons(); });
     }
     CreateButton();
 }
@@ -47,7 +50,8 @@ void PassportScrollView::GiveFirstCoupons() {
     SuperGameMaster::SetFirstFlag(Tutorial::Flag::FIRST_EVENT);
     SuperGameMaster::GetCoupon(Define::FIRST_COUPON_GET);
     UI().OnSave();
-    Dialog().Present(AddConfirm_pref, Text(TextDB::AddConfirm_Coupon_FirstEvent__1, Define::FIRST_COUPON_GET), [this] { UI().Unveil(); });
+    Dialog().Present(AddConfirm_pref, Text(TextDB::AddConfirm_Coupon_FirstEvent__1, Define::FIRST_COUPON_GET),
+                     [this] { UI().Unveil(); });
 }
 
 void PassportScrollView::CreateButton() {
@@ -73,8 +77,10 @@ void PassportScrollView::CreateButton() {
 void PassportScrollView::Exchange(int id) {
     const ScriptableDataBase& tables = *SuperGameMaster::sDataBase;
     const PassportDataFormat offer = tables.get_PassDB_forId(id).value();
-    if (SuperGameMaster::CouponStock() < offer.coupon) return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Coupon)));
-    if (SuperGameMaster::FindItemStock(offer.itemId) >= Define::HaveItemMax) return Dialog().Tell(Text(TextDB::MaxItem));
+    if (SuperGameMaster::CouponStock() < offer.coupon)
+        return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Coupon)));
+    if (SuperGameMaster::FindItemStock(offer.itemId) >= Define::HaveItemMax)
+        return Dialog().Tell(Text(TextDB::MaxItem));
 
     SuperGameMaster::GetCoupon(-offer.coupon);
     SuperGameMaster::GetItem(offer.itemId, 1);

@@ -16,11 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "scenes/audio/Sound.h"
 #include "scenes/garden/GardenObjects.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/Counters.h"
-#include "screens/common/LangImageModule.h"
 #include "screens/mail/MailButton.h"
 #include "screens/mail/MailWindow.h"
 #include "services/RemoteConfigManager.h"
@@ -86,15 +84,12 @@ void MailScrollView::Describe(Description<MailScrollView>& d) {
 }
 
 void MailScrollView::Enable() {
-    LangImageModule::SetSpritesIn(Object());
-    SetActive(true);
-    UI().Veil();
+    OpenOverScene("SE_Popup");
     CreateButtons();
     CheckNewMail();
     ShowGardenControls(false);
     AdFlog->SetActive(static_cast<bool>(SuperGameMaster::remoteConfig->noticeTexture));
     debugText->SetActive(!Define::STOP_DEBUGLOG);
-    PlaySound("SE_Popup");
     BackFunc();
     CheckNoMail();
 }
@@ -102,15 +97,12 @@ void MailScrollView::Enable() {
 void MailScrollView::Disable() {
     AdFlog->SetActive(false);
     ShowNotice(false);
-    SetActive(false);
-    UI().Unveil();
     DeleteMailButtonAll();
     CheckNewMail();
     ShowGardenControls(true);
     _CloverPanel->FindInChildren<CloverPanel>()->Redraw();
     TrackingConfigView::Disable();
-    PlaySound("SE_Cancel");
-    UI().BackFunc();
+    CloseOverScene();
 }
 
 void MailScrollView::ShowGardenControls(bool show) {
@@ -252,7 +244,8 @@ void MailScrollView::BackFunc() {
 void MailScrollView::OnUpdate() {
     if (Define::STOP_DEBUGLOG) return;
     const AdMobManager& ads = *SuperGameMaster::admobMgr;
-    debugText->text = fmt::format("loading {} / ready {} / reload {} ({}) / {:.0f} s / {}", ads.nowLoad_Interstitial,
-                                  ads.Show_OK_Interstitial(), ads.ReloadOK_Interstitial(), ads.reloadCnt_Interstitial,
-                                  Clock::Get().Now().SecondsSince(ads.loadingDate_Interstitial), ads.errMsg_Interstitial);
+    debugText->text =
+        fmt::format("loading {} / ready {} / reload {} ({}) / {:.0f} s / {}", ads.nowLoad_Interstitial,
+                    ads.Show_OK_Interstitial(), ads.ReloadOK_Interstitial(), ads.reloadCnt_Interstitial,
+                    Clock::Get().Now().SecondsSince(ads.loadingDate_Interstitial), ads.errMsg_Interstitial);
 }

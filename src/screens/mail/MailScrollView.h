@@ -10,7 +10,6 @@
 #include "screens/common/ScreenPanel.h"
 
 class Button;
-class CloverPanel;
 class Image;
 class Label;
 class MailButton;

@@ -1,4 +1,5 @@
-// Shows a letter over the mailbox. Opening it grants what it carries; it can be deleted unless it is protected.
+// Shows a letter over the mailbox. Opening it grants what it carries; it can be deleted unless it is
+// protected.
 #pragma once
 
 #include "screens/common/ScreenPanel.h"

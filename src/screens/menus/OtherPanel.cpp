@@ -3,7 +3,6 @@
 #include "data/master/Define.h"
 #include "platform/scene/Description.h"
 #include "scenes/audio/Sound.h"
-#include "screens/common/LangImageModule.h"
 #include "screens/records/HelpScrollView.h"
 #include "services/web/WebViewPanel.h"
 
@@ -25,18 +24,12 @@ void OtherPanel::Describe(Description<OtherPanel>& d) {
 
 void OtherPanel::OpenMainScrollView() {
     UserPolicyButton->SetActive(false);
-    LangImageModule::SetSpritesIn(*MainScrollView);
-    SetActive(true);
-    UI().Veil();
-    PlaySound("SE_Popup");
+    OpenOverScene("SE_Popup");
     BackFunc();
 }
 
 void OtherPanel::CloseMainScrollView() {
-    UI().Unveil();
-    SetActive(false);
-    PlaySound("SE_Cancel");
-    UI().BackFunc();
+    CloseOverScene();
 }
 
 void OtherPanel::OpenView(SceneObject& obj) {

@@ -18,7 +18,6 @@
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/Counters.h"
 #include "screens/common/HelpPanel.h"
-#include "screens/common/LangImageModule.h"
 #include "screens/radio/RadioRequestButton.h"
 #include "services/ads/AdMobManager.h"
 
@@ -54,15 +53,12 @@ void RadioScrollView::Describe(Description<RadioScrollView>& d) {
 }
 
 void RadioScrollView::Open(bool openExMode) {
-    LangImageModule::SetSpritesIn(Object());
     exMode = openExMode;
-    UI().Veil();
-    SetActive(true);
+    OpenOverScene("SE_Enter");
     ShowAutoPlayButton(!exMode);
     CreateButtons();
     requestCountUI->SetPart(SuperGameMaster::RequestCountStock(), Define::REQUEST_TICKET_MAX);
     SetAutoPlay(SuperGameMaster::GetRequestAutoPlay());
-    PlaySound("SE_Enter");
     debugText->SetActive(!Define::STOP_DEBUGLOG);
     BackFunc();
 }
@@ -75,14 +71,11 @@ void RadioScrollView::Close() {
         });
         return;
     }
-    SetActive(false);
-    UI().Unveil();
     SuperGameMaster::SetRequestAutoPlay(autoPlay);
     UI().OnSave();
     contentsList->DestroyChildren();
-    PlaySound("SE_Cancel");
     ShowAutoPlayButton(true);
-    UI().BackFunc();
+    CloseOverScene();
 }
 
 void RadioScrollView::BackFunc() {
@@ -128,7 +121,8 @@ void RadioScrollView::SelectId(int reqId) {
                             [this] { RequestMusic(NoRequest); });
 
     const int held = SuperGameMaster::RequestCountStock();
-    if (song.spend && held <= 0) return Dialog().Tell(Text(TextDB::RadioScrollView_SelectId_PlayBGM_NoRequest));
+    if (song.spend && held <= 0)
+        return Dialog().Tell(Text(TextDB::RadioScrollView_SelectId_PlayBGM_NoRequest));
 
     const int cost = song.spend && !exMode ? Define::REQUEST_USE_TICKET : 0;
     const std::string question =
@@ -148,10 +142,11 @@ void RadioScrollView::RequestMusic(int reqId) {
     if (reqId == NoRequest) return;
 
     UI().Veil();
-    Dialog().Tell(Text(TextDB::RadioScrollView_RequestMusic_Playing__2, Song(reqId).name, RequestHours), [this] {
-        if (!SuperGameMaster::GetRequestAutoPlay()) return UI().Unveil();
-        Dialog().Tell(Text(TextDB::RadioScrollView_RequestMusic_AutoPlaying), [this] { UI().Unveil(); });
-    });
+    Dialog().Tell(
+        Text(TextDB::RadioScrollView_RequestMusic_Playing__2, Song(reqId).name, RequestHours), [this] {
+            if (!SuperGameMaster::GetRequestAutoPlay()) return UI().Unveil();
+            Dialog().Tell(Text(TextDB::RadioScrollView_RequestMusic_AutoPlaying), [this] { UI().Unveil(); });
+        });
 }
 
 void RadioScrollView::GetRewardWithoutVideo() {
@@ -167,7 +162,8 @@ void RadioScrollView::GetRewardWithoutVideo() {
 }
 
 bool RadioScrollView::CheckRadioTutorial() {
-    if (SuperGameMaster::GetFirstFlag(Tutorial::Flag::FIRST_RADIO) || !SuperGameMaster::FindGetItem(Define::RadioID))
+    if (SuperGameMaster::GetFirstFlag(Tutorial::Flag::FIRST_RADIO) ||
+        !SuperGameMaster::FindGetItem(Define::RadioID))
         return false;
     SuperGameMaster::SetFirstFlag(Tutorial::Flag::FIRST_RADIO);
     SuperGameMaster::GetRequestCount(Define::REQUEST_TICKET_MAX);
@@ -189,8 +185,8 @@ bool RadioScrollView::CheckRadioTutorial() {
 void RadioScrollView::OnUpdate() {
     if (Define::STOP_DEBUGLOG) return;
     const AdMobManager& ads = *SuperGameMaster::admobMgr;
-    debugText->text = fmt::format("request {} / timer {}\nloading {} / ready {} / reload {} ({}) / {}",
-                                  SuperGameMaster::GetRequestId(), SuperGameMaster::GetRequestTimer(),
-                                  ads.nowLoad_rewardVideo, ads.Show_OK_RewardVideo(), ads.ReloadOK_RewardVideo(),
-                                  ads.reloadCnt_rewardVideo, ads.errMsg_rewardVideo);
+    debugText->text = fmt::format(
+        "request {} / timer {}\nloading {} / ready {} / reload {} ({}) / {}", SuperGameMaster::GetRequestId(),
+        SuperGameMaster::GetRequestTimer(), ads.nowLoad_rewardVideo, ads.Show_OK_RewardVideo(),
+        ads.ReloadOK_RewardVideo(), ads.reloadCnt_rewardVideo, ads.errMsg_rewardVideo);
 }

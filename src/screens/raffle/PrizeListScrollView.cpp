@@ -7,8 +7,6 @@
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "scenes/audio/Sound.h"
-#include "screens/common/LangImageModule.h"
 #include "screens/raffle/Prizes.h"
 
 using Lang::TextDB;
@@ -37,23 +35,17 @@ void PrizeListScrollView::Describe(Description<PrizeListScrollView>& d) {
 }
 
 void PrizeListScrollView::OpenScrollView() {
-    LangImageModule::SetSpritesIn(Object());
-    SetActive(true);
-    UI().Veil();
+    OpenOverScene("SE_Popup");
     LoadImages();
     infoText->text = Text(TextDB::PrizeListScrollView_Text);
     for (std::size_t i = 0; i < std::min(textList.size(), PrizeStrDict.size()); ++i)
         textList[i]->text = Text(PrizeStrDict[i].ball) + "　" + Text(PrizeStrDict[i].prize);
-    PlaySound("SE_Popup");
     BackFunc();
 }
 
 void PrizeListScrollView::CloseScrollView() {
-    SetActive(false);
-    UI().Unveil();
     DeleteImage();
-    PlaySound("SE_Cancel");
-    UI().BackFunc();
+    CloseOverScene();
 }
 
 void PrizeListScrollView::LoadImages() {

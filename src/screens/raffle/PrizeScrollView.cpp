@@ -9,9 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "scenes/audio/Sound.h"
 #include "screens/common/ConfilmPanel.h"
-#include "screens/common/LangImageModule.h"
 
 using Lang::TextDB;
 
@@ -22,12 +20,9 @@ void PrizeScrollView::Describe(Description<PrizeScrollView>& d) {
 }
 
 void PrizeScrollView::OpenScrollView(Prize::Rank setRank) {
-    LangImageModule::SetSpritesIn(Object());
-    SetActive(true);
-    UI().Veil();
     CreateButton(setRank);
     CloseButton->SetActive(false);
-    PlaySound("SE_Enter");
+    OpenOverScene("SE_Enter");
 }
 
 void PrizeScrollView::CreateButton(Prize::Rank createRank) {
@@ -52,7 +47,8 @@ void PrizeScrollView::PayCloverInstead(int clover) {
     SuperGameMaster::getCloverPoint(clover);
     // In the same save as the clover, or leaving before the tap would pay it again at the next visit.
     SettleRoll();
-    Dialog().Tell(Text(TextDB::PrizeScrollView_CreateButton_FullItem__1, clover), [this] { CloseScrollView(); });
+    Dialog().Tell(Text(TextDB::PrizeScrollView_CreateButton_FullItem__1, clover),
+                  [this] { CloseScrollView(); });
 }
 
 void PrizeScrollView::SelectPrize(int prizeId) {
@@ -68,11 +64,8 @@ void PrizeScrollView::GetPrize() {
 
 void PrizeScrollView::CloseScrollView() {
     DeleteButtonAll();
-    SetActive(false);
-    UI().Unveil();
     SettleRoll();
-    PlaySound("SE_Buy");
-    UI().BackFunc();
+    CloseOverScene("SE_Buy");
 }
 
 void PrizeScrollView::SettleRoll() {

@@ -38,18 +38,21 @@ void RaffelPanel::Init() {
 }
 
 void RaffelPanel::PushRollButton() {
-    if (SuperGameMaster::TicketStock() < Define::RAFFEL_NEEDTICKETS) return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Ticket)));
+    if (SuperGameMaster::TicketStock() < Define::RAFFEL_NEEDTICKETS)
+        return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Ticket)));
 
     SuperGameMaster::GetTicket(-Define::RAFFEL_NEEDTICKETS);
     SuperGameMaster::set_FlagAdd(Flag::Type::ROLL_NUM, 1);
     UI().Veil();
     LotteryCheck();
     ResultButton->CngImage(static_cast<int>(result));
-    ResultButton->CngResultText(Text(TextDB::RaffelPanel_PushRollButton_BallResult__1, Text(Define::PrizeBallName.at(result))));
+    ResultButton->CngResultText(
+        Text(TextDB::RaffelPanel_PushRollButton_BallResult__1, Text(Define::PrizeBallName.at(result))));
     LotteryWheelObj->SetActive(false);
     LotteryWheelPanel->OpenPanel(result);
 
-    // Saved before the ball drops, so that quitting mid-roll neither loses the prize nor allows a second draw.
+    // Saved before the ball drops, so that quitting mid-roll neither loses the prize nor allows a second
+    // draw.
     SuperGameMaster::SetTmpRaffleResult(static_cast<int>(result));
     SuperGameMaster::SaveData();
     PlaySound("SE_Raffle");
@@ -91,8 +94,11 @@ void RaffelPanel::RefundWhiteBall() {
     UI().OnSave();
 
     const Action endRoll = [this] { UI().Unveil(); };
-    const Action showCoupons = [this, endRoll] { Dialog().Present(AddConfirm_pref_coupon, Text(TextDB::AddConfirm_Coupon), endRoll); };
-    Dialog().Present(AddConfirm_pref_ticket, Text(TextDB::AddConfirm_Ticket_Raffle), inSeason ? showCoupons : endRoll);
+    const Action showCoupons = [this, endRoll] {
+        Dialog().Present(AddConfirm_pref_coupon, Text(TextDB::AddConfirm_Coupon), endRoll);
+    };
+    Dialog().Present(AddConfirm_pref_ticket, Text(TextDB::AddConfirm_Ticket_Raffle),
+                     inSeason ? showCoupons : endRoll);
     UI().BackFunc();
 }
 

@@ -15,11 +15,13 @@ std::vector<Entry> AllEntries(ShowType showType) {
     std::vector<Entry> entries;
     if (showType == ShowType::Collect) {
         for (const CollectionDataFormat& row : tables.CollectDB.data)
-            entries.push_back({row.id, row.pri, SuperGameMaster::FindCollection(row.id), row.name, row.place, row.info, row.img});
+            entries.push_back({row.id, row.pri, SuperGameMaster::FindCollection(row.id), row.name, row.place,
+                               row.info, row.img});
     } else if (showType == ShowType::Specialty) {
         for (const SpecialtyDataFormat& row : tables.SpecialtyDB.data)
             if (const ItemDataFormat* item = tables.ItemDB.Find(row.itemId))
-                entries.push_back({row.id, row.pri, SuperGameMaster::FindSpecialty(row.itemId), item->name, row.place, item->info, item->img});
+                entries.push_back({row.id, row.pri, SuperGameMaster::FindSpecialty(row.itemId), item->name,
+                                   row.place, item->info, item->img});
     }
     return entries;
 }

@@ -3,7 +3,6 @@
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "scenes/audio/Sound.h"
 
 void DetailPanel::Describe(Description<DetailPanel>& d) {
     d.Field("DetailNameText", &DetailPanel::DetailNameText);
@@ -16,21 +15,16 @@ void DetailPanel::Describe(Description<DetailPanel>& d) {
 void DetailPanel::OpenPanel(int id, Collection::ShowType showType) {
     const std::optional<Collection::Entry> entry = Collection::Find(id, showType);
     if (!entry) return;
-    SetActive(true);
-    UI().Veil();
     DetailNameText->text = entry->name;
     DetailImage->sprite = entry->img;
     DetailPlaceText->text = entry->place;
     DetailInfoText->text = entry->info;
-    PlaySound("SE_Enter");
+    OpenOverScene("SE_Enter");
     BackFunc();
 }
 
 void DetailPanel::PushCloseButton() {
-    SetActive(false);
-    UI().Unveil();
-    PlaySound("SE_Cancel");
-    UI().BackFunc();
+    CloseOverScene();
 }
 
 void DetailPanel::BackFunc() {

@@ -4,12 +4,11 @@
 #include "data/master/Define.h"
 #include "data/master/Text.h"
 #include "foundation/behaviours/FlickCheaker.h"
+#include "pictures/KeepPostcard.h"
 #include "pictures/PictureCreator.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "scenes/audio/Sound.h"
-#include "scenes/masters/PlaySceneMaster.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/LangImageModule.h"
 #include "screens/results/ResultPanel.h"
@@ -47,13 +46,10 @@ void PictureResultPanel::PushSave() {
 }
 
 void PictureResultPanel::Keep() {
-    if (!SuperGameMaster::SavePictureList(true, *tex.texture->Pixels(), evtDate)) {
+    if (!KeepPostcard(UI(), evtId, tex, evtDate)) {
         Dialog().Tell(Text(TextDB::PictureResultPanel_PushSave_Failed), Flicks().StopUntil());
         return;
     }
-    // In the same save, so that leaving the game at the message does not bring the postcard a second time.
-    ResultPanel::DeletePictureEvt(evtId);
-    UI().OnSave();
     Dialog().Tell(Text(TextDB::PictureResultPanel_PushSave_SaveOK),
                   Flicks().StopUntil([this] { Controller->DeletePictureResultPanel(evtId); }));
 }
@@ -69,10 +65,7 @@ void PictureResultPanel::OfferAlbum() {
 }
 
 void PictureResultPanel::PushSocial() {
-    PlaySound("SE_Enter");
-    UI().SceneMaster().SetReloadTimer(Define::TwitterTime);
-    StartRoutine(
-        Object().Get<SocialSender>().SendSocial(Text(TextDB::SocialHash), "", *tex.texture->Pixels(), &UI()));
+    Object().Get<SocialSender>().Share(*tex.texture->Pixels());
 }
 
 FlickCheaker& PictureResultPanel::Flicks() const {

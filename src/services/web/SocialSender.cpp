@@ -1,5 +1,6 @@
 #include "services/web/SocialSender.h"
 
+#include "data/master/Define.h"
 #include "data/master/Text.h"
 #include "foundation/files/AppPath.h"
 #include "platform/core/Journal.h"
@@ -7,8 +8,17 @@
 #include "platform/scene/Description.h"
 #include "platform/storage/Files.h"
 #include "platform/vendor/JavaBridge.h"
+#include "scenes/audio/Sound.h"
+#include "scenes/masters/PlaySceneMaster.h"
 #include "scenes/masters/UIMaster.h"
 #include "screens/common/ConfilmPanel.h"
+
+void SocialSender::Share(Bitmap picture) {
+    auto& ui = Object().GetInParents<UIMaster>();
+    PlaySound("SE_Enter");
+    ui.SceneMaster().SetReloadTimer(Define::TwitterTime);
+    StartRoutine(SendSocial(Text(Lang::TextDB::SocialHash), "", std::move(picture), &ui));
+}
 
 Routine SocialSender::SendSocial(std::string socialText, std::string socialURL, Bitmap sendTex,
                                  Ref<UIMaster> ui) {

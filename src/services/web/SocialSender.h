@@ -12,6 +12,8 @@ class SocialSender : public Component {
 public:
     static constexpr char pngFileName[] = "pondtrail.png";
 
+    // What a share button does. Coming back from the share sheet does not reload the game.
+    void Share(Bitmap picture);
     // The interface is frozen until it ends. The player is told when it fails.
     Routine SendSocial(std::string socialText, std::string socialURL, Bitmap sendTex, Ref<UIMaster> ui);
     Routine SaveTmpImage(Bitmap sendTex);
