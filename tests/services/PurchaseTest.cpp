@@ -53,6 +53,29 @@ TEST_F(Purchase, KilledBetweenTheSaveAndTheAcknowledgement) {
     EXPECT_NE(Record().lastMonthlyCloverBuyDate, DateTime());
 }
 
+// A write that fails from some point on leaves the disk as a kill at that point would.
+TEST_F(Purchase, IsPaidOnceOrCalledOffWhicheverWriteFails) {
+    // The record, the order, the record with the clover, the acknowledgement, and the record again.
+    constexpr int Writes = 5;
+    Play("settings {store: {answer: Confirm}}\nskip-tutorial");
+    int owed = 0;
+    for (const auto fail : {&FailingFiles::FailWrite, &FailingFiles::FailWritesFrom}) {
+        for (int nth = 1; nth <= Writes; ++nth) {
+            Record().lastMonthlyCloverBuyDate = {};
+            Record().iapCallBackCnt = 0;
+            SuperGameMaster::SaveData();
+            Play("press IAPPanel.OpenIAPPanel");
+            World::Get().Live<StoreListener>().at(0)->onConfirmed.Add([&owed](auto&) { owed += 1000; });
+            (disk.*fail)(nth);
+            Play("press IAPPanel.IAP_ButtonPush 2\nwait 0.5\nwhile ConfilmPanel.ScreenButton\nkill");
+            disk.Mend();
+            Play("start\nawait MainOut\nwait 0.5\nwhile ConfilmPanel.ScreenButton");
+            ASSERT_EQ(Record().CloverPoint, owed) << "write " << nth;
+        }
+    }
+    EXPECT_EQ(owed, 7000) << "an order is called off only when the store itself cannot write";
+}
+
 TEST_F(Purchase, APressWithoutAProductReleasesThePanel) {
     Play("settings {store: {products: []}}\nskip-tutorial\npress IAPPanel.OpenIAPPanel\nwait 0.5");
     Play("expect no control IAPPanel.IAP_ButtonPush");

@@ -1,5 +1,7 @@
 #include "platform/vendor/Store.h"
 
+#include <algorithm>
+
 #include "platform/scene/Description.h"
 #include "platform/scene/World.h"
 
@@ -8,10 +10,12 @@ void StoreListener::Describe(Description<StoreListener>& d) {
 }
 
 void StoreListener::OnUpdate() {
-    for (const auto& object : waitFor)
-        if (object->Active()) return;
+    if (std::ranges::none_of(waitFor, [](const auto& object) { return object->Active(); })) HearNext();
+}
+
+bool StoreListener::HearNext() {
     const auto outcome = Store::Get().NextOutcome();
-    if (!outcome) return;
+    if (!outcome) return false;
 
     for (const StoreListener* listener : World::Get().Live<StoreListener>()) {
         switch (outcome->kind) {
@@ -20,4 +24,5 @@ void StoreListener::OnUpdate() {
             case Store::Outcome::Kind::Deferred: listener->onDeferred(outcome->order); break;
         }
     }
+    return true;
 }

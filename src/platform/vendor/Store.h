@@ -44,6 +44,9 @@ class StoreListener : public Component {
 public:
     static void Describe(Description<StoreListener>& d);
 
+    // Passes on the next outcome now. False when there is none.
+    static bool HearNext();
+
     Event<const Store::Order&> onConfirmed, onFailed, onDeferred;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "foundation/behaviours/SimpleFade.h"
 #include "foundation/ui/ButtonExtensions.h"
+#include "platform/core/Journal.h"
 #include "platform/scene/Description.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -51,6 +52,10 @@ void TrackingConfigScene::LoadInitScene() {
 
 void TrackingConfigScene::OpenApplicationSettings() {
     AndroidUtil::OpenApplicationSettings();
+}
+
+void TrackingConfigScene::p(std::string_view line) {
+    Journal::Info("{}", line);
 }
 
 void TrackingConfigScene::OnUpdate() {

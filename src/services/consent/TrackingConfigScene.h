@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Enum.h"
 #include "platform/scene/Component.h"
@@ -46,6 +47,7 @@ public:
 
     void LoadInitScene();
     void OpenApplicationSettings();
+    static void p(std::string_view line);
 
 private:
     enum class AutoClose { Idle, InSettings, Returned };

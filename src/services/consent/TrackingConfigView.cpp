@@ -34,6 +34,9 @@ void Enable() {
     view->SetActive(true);
     LocalApplication::ButtonUtil::SetButtonOnClickListener(view, [] {
         if (SuperGameMaster::admobMgr) SuperGameMaster::admobMgr->Show_Banner(false);
+        // This way out skips the garden's own save, without which the next loading would count the last
+        // absence again.
+        SuperGameMaster::SaveData();
         TrackingConfigScene::LoadSceneWithFade();
     });
 }

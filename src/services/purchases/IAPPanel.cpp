@@ -28,6 +28,12 @@ bool SameMonth(DateTime a, DateTime b) {
     return a.Split().year == b.Split().year && a.Split().month == b.Split().month;
 }
 
+bool OpenMail(const std::string& address, const std::string& subject, const std::string& body) {
+    if (address.empty()) return false;
+    return Application::Get().OpenLink(
+        fmt::format("mailto:{}?subject={}&body={}", address, Http::Escape(subject), Http::Escape(body)));
+}
+
 }  // namespace
 
 void IAPPanel::Describe(Description<IAPPanel>& d) {
@@ -95,11 +101,14 @@ void IAPPanel::ArrangePanel() {
 void IAPPanel::CheckMonthlyPack() {
     SaveDataFormat& record = *SuperGameMaster::saveData;
     if (record.lastMonthlyCloverBuyDate == DateTime()) return;
-    if (SameMonth(record.lastMonthlyCloverBuyDate, record.lastServerDateTime))
-        Dialog().TellTimed(Text(TextDB::IAPPanel_MonthlyPackTaken), Define::PayConfilmWaitTimer,
-                           [this] { PushCloseButton(); });
-    else
+    if (!SameMonth(record.lastMonthlyCloverBuyDate, record.lastServerDateTime)) {
         record.lastMonthlyCloverBuyDate = {};
+        return;
+    }
+    Dialog().TellTimed(Text(TextDB::IAPPanel_MonthlyPackTaken), Define::PayConfilmWaitTimer, [this] {
+        // An earlier order that has cleared meanwhile must not have to wait for the next month.
+        if (!StoreListener::HearNext()) PushCloseButton();
+    });
 }
 
 void IAPPanel::PushCloseButton() {
@@ -203,7 +212,8 @@ void IAPPanel::CloseApplicationPanel() {
 void IAPPanel::OpenApplicationPanel() {
     PlaySound("SE_Enter");
     BeforeApplicationPanel->SetActive(false);
-    OpenMail(Define::Mail_ClaimAddress(), Label::Translate("題名"), Text(TextDB::IAP_sendMail_main));
+    const std::string address = Define::Mail_ClaimAddress();
+    if (!OpenMail(address, Label::Translate("題名"), Text(TextDB::IAP_sendMail_main))) TellMailFailed(address);
     BackFunc();
 }
 
@@ -219,24 +229,18 @@ void IAPPanel::PushMailButton() {
 }
 
 Routine IAPPanel::SendMail() {
-    const std::string subject = Text(TextDB::IAPPanel_SendMaill_Title__1, SupportUtil::OwnCode());
-    if (!OpenMail(Define::Mail_SendAddress(), subject, Text(TextDB::IAPPanel_SendMaill_Body))) co_return;
     SetBusy(true);
-    co_await Seconds(1);
+    const std::string address = Define::Mail_SendAddress();
+    const bool opened = OpenMail(address, Text(TextDB::IAPPanel_SendMaill_Title__1, SupportUtil::OwnCode()),
+                                 Text(TextDB::IAPPanel_SendMaill_Body));
+    if (opened) co_await Seconds(1);
     SetBusy(false);
+    if (!opened) TellMailFailed(address);
 }
 
-bool IAPPanel::OpenMail(const std::string& address, const std::string& subject,
-                        const std::string& body) const {
-    const std::string link =
-        fmt::format("mailto:{}?subject={}&body={}", address, Http::Escape(subject), Http::Escape(body));
-    if (address.empty())
-        Dialog().Tell(Text(TextDB::IAPPanel_NoMailAddress__1, SupportUtil::OwnCode()));
-    else if (!Application::Get().OpenLink(link))
-        Dialog().Tell(Text(TextDB::Link_Failed));
-    else
-        return true;
-    return false;
+void IAPPanel::TellMailFailed(const std::string& address) const {
+    Dialog().Tell(address.empty() ? Text(TextDB::IAPPanel_NoMailAddress__1, SupportUtil::OwnCode())
+                                  : Text(TextDB::Link_Failed));
 }
 
 void IAPPanel::BackFunc() {

@@ -56,8 +56,7 @@ private:
     void CheckMonthlyPack();
     void EndWithoutClover(Lang::TextDB message);
     Routine SendMail();
-    // False, and the player is told, when that could not be done.
-    bool OpenMail(const std::string& address, const std::string& subject, const std::string& body) const;
+    void TellMailFailed(const std::string& address) const;
 
     Ref<SceneObject> BtnBlocker, BeforeApplicationPanel, Title;
     Ref<WebViewPanel> UserPolicyUI;

@@ -27,8 +27,9 @@ bool WebViewPanel::OpenPanel(const std::string& _url, Back _backMode) {
     backMode = _backMode;
     if (!WebView::IsOwnPage(_url) && !NetworkUtil::IsNetworkConnected()) {
         Dialog().Tell(
-            "インターネットに接続できませんでした\n電波状況や端末オプションを\nご確認のうえ、再度お試しくださ"
-            "い");
+            "インターネットに接続できませんでした\n"
+            "電波状況や端末オプションを\n"
+            "ご確認のうえ、再度お試しください");
         return false;
     }
 

@@ -29,4 +29,10 @@ TEST(PageText, AHugePageIsCutDown) {
     EXPECT_EQ(page.blocks.back().text, "…");
 }
 
+TEST(PageText, DeepNestingDoesNotExhaustTheStack) {
+    std::string html = "<p>Top</p>";
+    for (int depth = 0; depth < 100'000; ++depth) html += "<div>";
+    EXPECT_EQ(PageText::FromHtml(html).blocks, (Blocks{{Paragraph, "Top"}}));
+}
+
 }  // namespace

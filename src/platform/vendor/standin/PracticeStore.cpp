@@ -60,8 +60,11 @@ void PracticeStore::Purchase(const std::string& id) {
         product && product->available ? Settings::Get().Value("store.answer", Answer::Ask) : Answer::Fail;
     if (answer != Answer::Ask) return Place(id, answer);
 
-    const auto& sheet = StandInSheet::Ask(
-        "Store", [this, id](const std::string& choice) { Place(id, EnumFromName<Answer>(choice).value()); });
+    asking = true;
+    const auto& sheet = StandInSheet::Ask("Store", [this, id](const std::string& choice) {
+        asking = false;
+        Place(id, EnumFromName<Answer>(choice).value());
+    });
     sheet.detail->text = Label::Translate(product->title) + "\n" + product->price;
 }
 
@@ -80,6 +83,7 @@ void PracticeStore::Place(const std::string& id, Answer answer) {
 }
 
 std::optional<Store::Outcome> PracticeStore::NextOutcome() {
+    if (asking) return std::nullopt;
     if (!news.empty()) {
         const Outcome outcome = news.front();
         news.pop_front();
