@@ -1,13 +1,13 @@
 // The game master's start-up, loading routine and frame loop, and the few services that call a manager. This
 // is the one file of the game master that knows the managers.
 #include <algorithm>
-#include <cmath>
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "data/save/SaveManager.h"
 #include "foundation/scene/Tag.h"
+#include "foundation/util/Version.h"
 #include "pictures/PictureCreator.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Journal.h"
@@ -51,8 +51,7 @@ void OnActiveSceneChanged(const std::string& before, const std::string& after) {
 
 std::string VersionText() {
     Journal::Info("{}", Define::VERSION());
-    const long v = std::lrint(Define::VERSION() * 1000);
-    std::string text = fmt::format("Ver.{}.{}.{}", v / 1000, v / 100 % 10, v % 100 / 10);
+    std::string text = "Ver." + LocalApplication::Util::VersionFloatToString(Define::VERSION());
     if (!std::string_view(Define::BUILD).empty())
         text += fmt::format("({}{})", Define::BUILD, Define::BUILD_NUM);
     return text;

@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "PlayedGame.h"
 #include "data/master/Text.h"
 #include "services/support/ClaimEntries.h"
 #include "services/support/CompensationServer.h"
 #include "services/support/SupportUtil.h"
+#include "support/FailingFiles.h"
 #include "support/LoopbackServer.h"
+#include "support/PlayedGame.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -155,6 +156,18 @@ TEST_F(Claim, IsKeptUntilTheServerItselfHasAnswered) {
     server.KeepSilent(CheckPath);
     expectKept(Support::TimeOut);
     EXPECT_THAT(Paths(server), testing::ElementsAre(CheckPath, CheckPath, CheckPath));
+}
+
+TEST_F(Claim, AnApprovalThatCannotBeSavedIsNotConfirmedAndIsPaidLater) {
+    HavePendingClaim();
+    server.Reply(CheckPath, "100");
+    Play("kill");
+    FailingFiles disk;
+    disk.FailWritesOf("Pondtrail.sav");
+    Play("start 3h\nawait MainOut\nwait 4\nwhile ConfilmPanel.ScreenButton\nexpect CloverPoint 400\nkill");
+    disk.Mend();
+    Play("start\nawait MainOut\nuntil text 400 clover has been added\nwait 4\nexpect CloverPoint 400");
+    EXPECT_THAT(Paths(server), testing::ElementsAre(CheckPath, CheckPath, UpdatePath));
 }
 
 int CheckApproval(TestGame& game) {

@@ -1,9 +1,9 @@
-#include "PlayedGame.h"
 #include "platform/vendor/standin/StandIn.h"
 #include "services/purchases/CloverPacks.h"
 #include "services/purchases/IAPPanel.h"
 #include "services/purchases/IAPPayFormatChanger.h"
 #include "support/FailingFiles.h"
+#include "support/PlayedGame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PlayedGame.h"
+#include "support/PlayedGame.h"
 
 namespace {
 

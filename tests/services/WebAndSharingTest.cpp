@@ -1,9 +1,9 @@
-#include "PlayedGame.h"
 #include "scenes/masters/UIMaster.h"
 #include "services/web/SocialSender.h"
 #include "services/web/WebViewPanel.h"
 #include "support/FailingFiles.h"
 #include "support/LoopbackServer.h"
+#include "support/PlayedGame.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "foundation/util/Version.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,6 +32,11 @@ float VersionStringToFloat(std::string_view versionString) {
     if (std::from_chars(joined.data(), joined.data() + joined.size(), number).ec != std::errc{})
         throw std::invalid_argument("no version number in '" + version + "'");
     return number;
+}
+
+std::string VersionFloatToString(float version) {
+    const long thousandths = std::lrint(version * 1000);
+    return fmt::format("{}.{}.{}", thousandths / 1000, thousandths / 100 % 10, thousandths / 10 % 10);
 }
 
 }  // namespace LocalApplication::Util

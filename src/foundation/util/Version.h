@@ -13,4 +13,7 @@ std::string TrimVersionString(std::string_view input);
 // Throws std::invalid_argument for a text without digits, and std::out_of_range for a part beyond 32 bits.
 float VersionStringToFloat(std::string_view versionString = {});
 
+// The way back: 1.89 gives "1.8.9".
+std::string VersionFloatToString(float version);
+
 }  // namespace LocalApplication::Util

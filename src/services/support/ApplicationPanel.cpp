@@ -1,13 +1,12 @@
 #include "services/support/ApplicationPanel.h"
 
-#include <cmath>
-
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/Text.h"
 #include "foundation/behaviours/DropDownList.h"
 #include "foundation/log/GameLog.h"
 #include "foundation/util/NetworkUtil.h"
+#include "foundation/util/Version.h"
 #include "platform/core/Numbers.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Dice.h"
@@ -43,8 +42,7 @@ int PackNamed(const std::string& name) {
 }
 
 Support::Claim ClaimOf(const ClaimEntries& entries) {
-    const long version = std::lrint(Define::VERSION() * 1000);
-    return {.appversion = fmt::format("{}.{}.{}", version / 1000, version / 100 % 10, version / 10 % 10),
+    return {.appversion = LocalApplication::Util::VersionFloatToString(Define::VERSION()),
             .support_id = SupportUtil::OwnCode(),
             .receipt_id = entries.recceptId,
             .item = entries.itemID,
