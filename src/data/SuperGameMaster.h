@@ -255,8 +255,12 @@ public:
     static void InitLocalNotification();
     static void SendLocalNotification(int timeSec, int unique_id);
     static void CancelLocalNotification(int unique_id);
+    // Does nothing: the return is the only thing that is announced.
+    static void SetNotification(const std::string& title, const std::string& message, int delayTime,
+                                int badgeNumber);
     static void iOS_AgreeNotifications();
     static bool Android_CheckDoze();
+    static int Android_CheckApiLevel();
 
     // The debug canvas.
     Template SuperCanvas;

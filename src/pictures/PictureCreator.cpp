@@ -23,6 +23,7 @@ Sprite LoadStored(int actId) {
     if (found == files.tmpPictureId.end()) return {};
     const int index = static_cast<int>(found - files.tmpPictureId.begin());
     if (auto postcard = Bitmap::DecodePng(files.tmpPicture[index])) return Sprite::Of(std::move(*postcard));
+    Journal::Warning("[PictureCreator] The stored postcard is damaged: actId = {}", actId);
     files.Delete_Picture(Picture::SaveType::Temp, index);
     return {};
 }

@@ -13,6 +13,10 @@ public:
     // The picture row setId, with companion charaId or -1. rndFix keeps the scene and its layers from
     // shifting. Whatever is missing from the tables is logged and left out.
     static Bitmap PictureCreate(int setId, int charaId, bool rndFix = false);
+    // The seed is not used.
+    static Bitmap Create(int setId, int charaId, [[maybe_unused]] int RandomSeed = 0) {
+        return PictureCreate(setId, charaId);
+    }
 
     // The loading's step: brings up the postcard of every active Picture event.
     Routine Proc();

@@ -8,7 +8,7 @@ Routine Download::Fetch(std::string url, float timeOutLimit) {
     const auto request = Http::Get().Fetch(url);
     const double deadline = Clock::Get().Uptime() + timeOutLimit;
     bool done = request->Poll();
-    while (!done && Clock::Get().Uptime() < deadline && NetworkUtil::IsNetworkConnected()) {
+    while (!done && Clock::Get().Uptime() < deadline && NetworkUtil::IsNetworkConnected(url)) {
         co_await NextFrame();
         done = request->Poll();
     }

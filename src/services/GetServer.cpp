@@ -26,9 +26,5 @@ Routine GetServer::Request(std::string url, float timeOutLimit) {
 }
 
 DateTime GetServer::Convert_DateTimeFormat() const {
-    constexpr auto Blanks = " \t\r\n";
-    std::string text = Get_Result().raw;
-    text.erase(0, text.find_first_not_of(Blanks));
-    text.erase(text.find_last_not_of(Blanks) + 1);
-    return DateTime::Parse(text).value_or(DateTime());
+    return DateTime::Parse(Get_Result().raw).value_or(DateTime());
 }

@@ -1,6 +1,5 @@
 // Fetches the notice that the mailbox can show: a JSON object, at the address in the settings, names a
-// picture
-// ("noticePic") and a link ("noticeURL"). What a failed fetch would have replaced stays as it was.
+// picture ("noticePic") and a link ("noticeURL"). What a failed fetch would have replaced stays as it was.
 #pragma once
 
 #include <string>

@@ -8,6 +8,10 @@
 #include "platform/core/Journal.h"
 
 Routine ServerDate::Request_ServerTime() {
+    return RequestFrom(Define::SERVER_GETTIME_URL());
+}
+
+Routine ServerDate::RequestFrom(std::string address) {
     if (isTimeSync) {
         const DateTime day = serverTime.Date();
         serverTime = serverTime.AddSeconds(SuperGameMaster::LastTime_SpanSec());
@@ -16,7 +20,6 @@ Routine ServerDate::Request_ServerTime() {
         Journal::Info("[RemortSettingManager] △ サーバータイムをリロードします");
     }
 
-    const std::string address = Define::SERVER_GETTIME_URL();
     co_await getServer.Request(address, Define::SERVER_TIMEOUT_SEC);
     TakeServerReply();
     if (!isTimeSync) serverTime = SuperGameMaster::saveData->lastServerDateTime;

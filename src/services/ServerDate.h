@@ -14,6 +14,7 @@ public:
     GetServer::Result getServerResult;
 
 protected:
+    Routine RequestFrom(std::string address);
     // Once on each new day of the server, unless the last one is still in the mailbox.
     static void PostCampaignMail();
 

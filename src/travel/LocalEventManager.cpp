@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Clock.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int SnowPackage = 100000, SummerPackage = 200000;
 constexpr int YearOfTheLongSummer = 2023;
+constexpr int LastOldApiLevel = 20;
 
 DateTime InYear(DateTime bound, int year) {
     constexpr int LastYear = 9999;
@@ -21,10 +23,22 @@ DateTime InYear(DateTime bound, int year) {
 
 Routine LocalEventManager::WaitSync() {
     co_await Request_ServerTime();
-    if (!isTimeSync && serverTime == SaveDataFormat::Never()) serverTime = Clock::Get().Now();
     co_await NextFrame();
     SetEvent();
     SetCampaignMail();
+}
+
+Routine LocalEventManager::Request_ServerTime() {
+    const std::string address = GetVersion() > LastOldApiLevel ? Define::SERVER_GETTIME_URL()
+                                                               : Define::SERVER_GETTIME_URL_OLDVERSION();
+    co_await RequestFrom(address);
+    if (!isTimeSync && serverTime == SaveDataFormat::Never()) serverTime = Clock::Get().Now();
+}
+
+int LocalEventManager::GetVersion() {
+    const int level = SuperGameMaster::Android_CheckApiLevel();
+    Journal::Info("APILevel:{}", level);
+    return level;
 }
 
 void LocalEventManager::SetEvent() {

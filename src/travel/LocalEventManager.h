@@ -11,6 +11,8 @@ class LocalEventManager : public Component, public ServerDate {
 public:
     // The loading's step: date, season, campaign mail.
     Routine WaitSync();
+    // Until a server has answered for the first time, the device's clock stands in for a failed request.
+    Routine Request_ServerTime();
     void SetEvent();
     void SetCampaignMail() const;
 
@@ -26,6 +28,9 @@ public:
     DateTime GetEndSummer() const;
     static DateTime GetStartWinter() { return {1, 12, 1}; }
     static DateTime GetEndWinter() { return {1, 2, 28}; }
+
+    // The phone's API level.
+    static int GetVersion();
 
     Remote::Evt evt = Remote::Evt::NONE;
 };

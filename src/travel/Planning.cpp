@@ -36,11 +36,17 @@ bool InCampaign(const TravelSimulator::ItemEffect& promo) {
            SuperGameMaster::remortMgr->GetEventID();
 }
 
-int ToolsLevel(Node::WayType way) {
-    int level = 0;
+std::vector<int> ToolsLevels(Node::WayType way) {
+    std::vector<int> levels;
     for (const auto& effect : TravelSimulator::getBagItemEffect(Item::EffectType::EVT_WAY))
-        if (effect.elm == ToolFor(way)) level = std::max(level, effect.value);
-    return level;
+        if (effect.elm == ToolFor(way)) levels.push_back(effect.value);
+    return levels;
+}
+
+int ToolsLevel(Node::WayType way) {
+    int best = 0;
+    for (const int level : ToolsLevels(way)) best = std::max(best, level);
+    return best;
 }
 
 EventTimerFormat WaitingEvent(TimerEvent::Type type, int timeSpanSec, int evtId, std::vector<int> values) {

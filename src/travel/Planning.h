@@ -56,6 +56,9 @@ int PrefectureOf(int nodeId);
 // Whether an A_PROMO effect leads to the area of the running season.
 bool InCampaign(const TravelSimulator::ItemEffect& promo);
 
+// The grades of the packed tools for a kind of way.
+std::vector<int> ToolsLevels(Node::WayType way);
+
 // The grade of the best packed tool for a kind of way, or 0.
 int ToolsLevel(Node::WayType way);
 

@@ -7,6 +7,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Notifier.h"
 #include "scenes/tutorial/TutorialController.h"
+#include "services/AndroidUtil.h"
 #include "travel/EventTimerManager.h"
 #include "travel/TravelSimulator.h"
 
@@ -42,10 +43,14 @@ void TravelSimulator::UpDateNotification() {
 }
 
 void SuperGameMaster::InitLocalNotification() {
-    Journal::Info("[SuperGameMaster] CreateChannel");
-    Notifier::Get().CreateChannel(Define::LOCAL_NOTIFICATION_CHANNEL_ID,
-                                  Text(Lang::TextDB::Notification_ChannelName));
-    Journal::Info("[SuperGameMaster] ▽ ローカル通知の初期化：（isNeedChannel：True)");
+    const bool needsChannel = Notifier::Get().CheckCreateChannel();
+    if (needsChannel) {
+        Journal::Info("[SuperGameMaster] CreateChannel");
+        Notifier::Get().CreateChannel(Define::LOCAL_NOTIFICATION_CHANNEL_ID,
+                                      Text(Lang::TextDB::Notification_ChannelName));
+    }
+    Journal::Info("[SuperGameMaster] ▽ ローカル通知の初期化：（isNeedChannel：{})",
+                  needsChannel ? "True" : "False");
 }
 
 void SuperGameMaster::SendLocalNotification(int timeSec, int unique_id) {
@@ -64,6 +69,8 @@ void SuperGameMaster::CancelLocalNotification(int unique_id) {
     Journal::Info("[SuperGameMaster] ▽ ローカル通知をキャンセルしました！ unique_id：{})", unique_id);
 }
 
+void SuperGameMaster::SetNotification(const std::string&, const std::string&, int, int) {}
+
 void SuperGameMaster::iOS_AgreeNotifications() {
     Journal::Info("[SuperGameMaster] Android / iOS 通知の許可を求めるタイミングです");
 }
@@ -72,4 +79,8 @@ bool SuperGameMaster::Android_CheckDoze() {
     const bool exempt = Notifier::Get().IgnoresPowerSaving();
     Journal::Info("[SuperGameMaster] Android / Doze除外フラグ：{}", exempt ? "True" : "False");
     return exempt;
+}
+
+int SuperGameMaster::Android_CheckApiLevel() {
+    return AndroidUtil::GetAndroidApiLevel();
 }

@@ -177,10 +177,11 @@ int TravelSimulator::GetStartTraveler() {
     // The table's last row is the frog itself.
     std::vector<int> weights(std::max(0, Tables().PCharaDB.Count() - 1));
     int total = 0;
-    bool anyoneForced = false;
+    bool certain = false, anyoneForced = false;
     for (const auto& effect : effects) {
         const auto companion = CompanionOf(effect.elm, season);
         if (!companion || *companion >= std::ssize(weights)) continue;
+        certain |= effect.value == Forced;
         if (*companion == AnyCompanion) {
             anyoneForced |= effect.value == Forced;
         } else if (int& weight = weights[*companion]; effect.value == Forced) {
@@ -191,10 +192,12 @@ int TravelSimulator::GetStartTraveler() {
         }
     }
 
+    if (!certain || weights.empty()) return WeightHit(weights, Draw(std::max(100, total)));
+
     std::vector<int> forced;
     for (int companion = 0; companion < std::ssize(weights); ++companion)
         if (anyoneForced || weights[companion] == Forced) forced.push_back(companion);
-    return forced.empty() ? WeightHit(weights, Draw(std::max(100, total))) : TakeAny(forced);
+    return TakeAny(forced);
 }
 
 int TravelSimulator::getGoal(std::string_view areaFix, int travelerId, int addTime) {

@@ -10,7 +10,11 @@ using Code = TravelSimulator::EventCode;
 using Step = TravelSimulator::Event;
 
 int ToolsBonus(Node::WayType way) {
-    return LocalApplication::ListExtensionsLocal::Get(Define::PICTURE_TOOLS_PLUSPER, ToolsLevel(way));
+    int bonus = 0;
+    for (const int level : ToolsLevels(way))
+        bonus =
+            std::max(bonus, LocalApplication::ListExtensionsLocal::Get(Define::PICTURE_TOOLS_PLUSPER, level));
+    return bonus;
 }
 
 std::optional<Code> DrawPictureChance(const NodeEdgeDataFormat& edge) {

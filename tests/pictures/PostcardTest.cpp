@@ -16,7 +16,9 @@ using Kind = TimerEvent::Type;
 constexpr Pixel Black{0, 0, 0, 255}, Blue{0, 0, 200, 255}, Red{200, 0, 0, 255}, Standing{0, 200, 0, 255},
     Sitting{0, 100, 0, 255}, Orange{250, 120, 0, 255};
 
-Bitmap Patch(int side, Pixel colour) { return {{side, side}, Bitmap::Format::Rgba, colour}; }
+Bitmap Patch(int side, Pixel colour) {
+    return {{side, side}, Bitmap::Format::Rgba, colour};
+}
 
 TEST(PostcardCanvas, BlendsByAlphaAndCutsOffWhatOverhangs) {
     PostcardCanvas canvas({4, 4});
@@ -24,7 +26,8 @@ TEST(PostcardCanvas, BlendsByAlphaAndCutsOffWhatOverhangs) {
     canvas.MargeColor(Patch(3, {200, 100, 0, 51}), {-2, -1});
     canvas.MargeColor(Patch(3, Red), {3, 3});
     canvas.MargeColor(Patch(4, {255, 255, 255, 0}), {0, 0});
-    for (const Vec2 outside : {Vec2(-3, 0), Vec2(4, 0), Vec2(0, -9), Vec2(0, 4)}) canvas.MargeColor(Patch(3, Orange), outside);
+    for (const Vec2 outside : {Vec2(-3, 0), Vec2(4, 0), Vec2(0, -9), Vec2(0, 4)})
+        canvas.MargeColor(Patch(3, Orange), outside);
 
     Bitmap expected = Patch(4, Blue);
     expected.At(0, 0) = expected.At(0, 1) = {40, 20, 160, 255};
@@ -35,9 +38,12 @@ TEST(PostcardCanvas, BlendsByAlphaAndCutsOffWhatOverhangs) {
 // Plain squares stand in for the art.
 struct Squares {
     Squares() {
-        const std::pair<std::string, Bitmap> images[] = {
-            {"sky", Patch(600, Blue)}, {"berry", Patch(2, Red)}, {"newt", Patch(10, Orange)},
-            {"frog-standing", Patch(10, Standing)}, {"frog-sitting", Patch(10, Sitting)}, {"Picture/photo_frame", Patch(1, Red)}};
+        const std::pair<std::string, Bitmap> images[] = {{"sky", Patch(600, Blue)},
+                                                         {"berry", Patch(2, Red)},
+                                                         {"newt", Patch(10, Orange)},
+                                                         {"frog-standing", Patch(10, Standing)},
+                                                         {"frog-sitting", Patch(10, Sitting)},
+                                                         {"Picture/photo_frame", Patch(1, Red)}};
         for (const auto& [name, image] : images) art.Write("art/" + name + ".png", AsText(image.EncodePng()));
     }
 
@@ -46,11 +52,18 @@ struct Squares {
 
 struct PostcardTest : testing::Test, Squares, SmallGame {
     PostcardTest() : SmallGame({.overlays = {art.Path()}}) {
-        Tables().PBackDB.data = {{.name = "sky", .path = {"sky", "never-drawn"}},
-                                 {.name = "berry", .path = {"berry"}, .fixPos = {100, 50}, .rndPos = {1, 8, 4, 1}}};
+        Tables().PBackDB.data = {
+            {.name = "sky", .path = {"sky", "never-drawn"}},
+            {.name = "berry", .path = {"berry"}, .fixPos = {100, 50}, .rndPos = {1, 8, 4, 1}}};
         Tables().PRandomDB.data = {{.set = "poses", .setName = {"stand", "sit"}}};
-        Design() = {.backImage = {"sky", ""}, .frontImage = {"berry"}, .frogPose = "stand", .frogPose_s = "sit",
-                    .travelerPose = {"", "stand"}, .frogPos = {0, 0}, .frogPos_s = {-50, 0}, .travelerPos = {{0, 0}, {6, 0}},
+        Design() = {.backImage = {"sky", ""},
+                    .frontImage = {"berry"},
+                    .frogPose = "stand",
+                    .frogPose_s = "sit",
+                    .travelerPose = {"", "stand"},
+                    .frogPos = {0, 0},
+                    .frogPos_s = {-50, 0},
+                    .travelerPos = {{0, 0}, {6, 0}},
                     .refrogPos = {Define::PICTURE_NOSET_POS, Define::PICTURE_NOSET_POS}};
     }
 
@@ -59,10 +72,16 @@ struct PostcardTest : testing::Test, Squares, SmallGame {
     static Bitmap Fixed(int companion) { return PictureCreator::PictureCreate(0, companion, true); }
 
     static void Arrives(int picture, int inSeconds) {
-        EventTimerManager::TimerAdd({.timeSpanSec = inSeconds, .evtType = Kind::Picture, .evtId = picture, .evtValue = {-1}, .trigger = true});
+        EventTimerManager::TimerAdd({.timeSpanSec = inSeconds,
+                                     .evtType = Kind::Picture,
+                                     .evtId = picture,
+                                     .evtValue = {-1},
+                                     .trigger = true});
     }
     static Bitmap Shown() {
-        return *SuperGameMaster::GetTmpPicture(EventTimerManager::get_ActEvtList_forType(Kind::Picture).at(0).id).texture->Pixels();
+        return *SuperGameMaster::GetTmpPicture(
+                    EventTimerManager::get_ActEvtList_forType(Kind::Picture).at(0).id)
+                    .texture->Pixels();
     }
     std::vector<std::string> StoredFiles() const {
         auto names = host.files.List(Define::SaveName_Binary_PicDir());
@@ -118,6 +137,26 @@ TEST_F(PostcardTest, APostcardIsComposedOnceAndSurvivesARestart) {
     EXPECT_TRUE(std::ranges::equal(Shown().Pixels(), first.Pixels()));
 }
 
+TEST_F(PostcardTest, ADamagedPostcardIsComposedAgainAndItsNeighbourStays) {
+    Arrives(0, 10);
+    Arrives(0, 20);
+    Away(60);
+    SaveManager& files = *SuperGameMaster::saveMgr;
+    files.tmpPicture[0].resize(files.tmpPicture[0].size() / 2);
+    ASSERT_TRUE(files.Save_Picture_Update(Picture::SaveType::Temp, 0));
+
+    Design().frogPose_s = "stand";
+    Away(60);
+    const auto frogs = [] {
+        return std::pair(At(*SuperGameMaster::GetTmpPicture(0).texture->Pixels(), -50, 0),
+                         At(*SuperGameMaster::GetTmpPicture(1).texture->Pixels(), -50, 0));
+    };
+    EXPECT_EQ(frogs(), std::pair(Standing, Sitting));
+    Restart();
+    EXPECT_EQ(frogs(), std::pair(Standing, Sitting));
+    EXPECT_EQ(StoredFiles().size(), 2u);
+}
+
 TEST_F(PostcardTest, AReusedEventIdNeverShowsTheOldPostcard) {
     Arrives(0, 10);
     Away(60);
@@ -135,7 +174,8 @@ TEST_F(PostcardTest, AReusedEventIdNeverShowsTheOldPostcard) {
 }
 
 TEST_F(PostcardTest, ThumbnailsFollowTheScreen) {
-    const std::pair<Size, Vec2> cases[] = {{{320, 480}, {250, 175}}, {{1080, 1920}, {421, 295}}, {{2000, 3000}, {500, 350}}};
+    const std::pair<Size, Vec2> cases[] = {
+        {{320, 480}, {250, 175}}, {{1080, 1920}, {421, 295}}, {{2000, 3000}, {500, 350}}};
     for (const auto& [screen, thumbnail] : cases) {
         host.screen.size = screen;
         SuperGameMaster::picture->Set_tmbSize();

@@ -20,13 +20,15 @@ using Effects = std::vector<Planner::ItemEffect>;
 using Timeline = std::vector<Planner::Event>;
 using Kind = TimerEvent::Type;
 using enum Item::EffectElm;
-constexpr auto HP = Item::EffectType::HP, Area = Item::EffectType::AREA_DECIDE, Luck = Item::EffectType::ITEM_PERCENT,
-               Speed = Item::EffectType::WAY_SPEED, Gear = Item::EffectType::EVT_WAY, Company = Item::EffectType::FRIENDSHIP;
+constexpr auto HP = Item::EffectType::HP, Area = Item::EffectType::AREA_DECIDE,
+               Luck = Item::EffectType::ITEM_PERCENT, Speed = Item::EffectType::WAY_SPEED,
+               Gear = Item::EffectType::EVT_WAY, Company = Item::EffectType::FRIENDSHIP;
 constexpr auto Highest = ScriptedDice::Then::Highest;
 
 struct PlannerTest : testing::Test, SmallGame {
     static Planner::Travel Route(int start, int goal, std::vector<int> via = {}) {
-        return Planner::TestTravel(Planner::TestMode::Manual, Tables().get_NodeDB_AreaName_forId(start), start, goal, via);
+        return Planner::TestTravel(Planner::TestMode::Manual, Tables().get_NodeDB_AreaName_forId(start),
+                                   start, goal, via);
     }
 
     template <class Draw>
@@ -143,12 +145,15 @@ TEST_F(PlannerTest, OneGroupOfAGoalsConditionsMustHold) {
 
 TEST_F(PlannerTest, CompanionsComeByWeightUnlessOneIsForced) {
     Pack(Bun, {{Company, F_0, 30}, {Company, F_1, 20}});
-    for (const auto& [roll, companion] : std::map<int, int>{{29, Duckling}, {30, Newt}, {49, Newt}, {50, -1}}) {
+    for (const auto& [roll, companion] :
+         std::map<int, int>{{29, Duckling}, {30, Newt}, {49, Newt}, {50, -1}}) {
         const ScriptedDice dice({roll});
         EXPECT_EQ(Planner::GetStartTraveler(), companion) << roll;
     }
     Pack(Bun, {{Company, F_0, 90}, {Company, F_1, -1}, {Company, F_1, 20}});
     EXPECT_THAT(Outcomes(Planner::GetStartTraveler), ElementsAre(Newt));
+    Pack(Bun, {{Company, F_1, 1}, {Company, F_1, -2}});
+    EXPECT_THAT(Outcomes(Planner::GetStartTraveler), ElementsAre(-1)) << "a sum of -1 forces nobody";
     Pack(Bun, {{Company, F_NONE, -1}});
     EXPECT_THAT(Outcomes(Planner::GetStartTraveler), ElementsAre(Duckling, Newt));
 
@@ -178,7 +183,8 @@ TEST_F(PlannerTest, ATripBringsTheCollectibleOrElseASpecialty) {
 }
 
 TEST_F(PlannerTest, TheFrogRestsAndGivesUpWhenItsTimeIsSpent) {
-    const Planner::Event start{0, Code::START, 1000}, walk{100, Code::Rest, 0}, sleep{180, Code::RestComplete, 0};
+    const Planner::Event start{0, Code::START, 1000}, walk{100, Code::Rest, 0},
+        sleep{180, Code::RestComplete, 0};
     const struct {
         Effects effects;
         Timeline expected;
@@ -186,8 +192,10 @@ TEST_F(PlannerTest, TheFrogRestsAndGivesUpWhenItsTimeIsSpent) {
         {{}, {start, {60, Code::TimeUp, 1001}}},
         {{{HP, H_MAXTIME, 5}}, {start, walk, sleep, {20, Code::TimeUp, 1001}}},
         {{{HP, H_MAXTIME, 10}}, {start, walk, sleep, walk, sleep, {40, Code::TimeUp, 1001}}},
-        {{{HP, H_MAXTIME, 11}}, {start, walk, sleep, walk, sleep, {50, Code::Arrival, 1010}, {10, Code::GOAL, 1001}}},
-        {{{HP, H_MAXTIME, 8}, {HP, H_UP, 155}}, {start, {250, Code::Arrival, 1010}, {5, Code::Rest, 0}, sleep, {5, Code::GOAL, 1001}}},
+        {{{HP, H_MAXTIME, 11}},
+         {start, walk, sleep, walk, sleep, {50, Code::Arrival, 1010}, {10, Code::GOAL, 1001}}},
+        {{{HP, H_MAXTIME, 8}, {HP, H_UP, 155}},
+         {start, {250, Code::Arrival, 1010}, {5, Code::Rest, 0}, sleep, {5, Code::GOAL, 1001}}},
     };
     for (const auto& [effects, expected] : cases) {
         Pack(-1, effects);
@@ -196,26 +204,39 @@ TEST_F(PlannerTest, TheFrogRestsAndGivesUpWhenItsTimeIsSpent) {
 }
 
 TEST_F(PlannerTest, AnEdgesMinutesGoToItsFirstHappening) {
-    Pack(Bun, {{HP, H_UP, 100}, {Gear, E_MOUNTAIN, 1}});
-    // No picture on the lane; on the mountain the newt, and a roll that only the tool's bonus makes a tools picture.
+    // A grade that has no bonus does not cancel the other tool's.
+    Pack(Bun, {{HP, H_UP, 100}, {Gear, E_MOUNTAIN, 1}, {Gear, E_MOUNTAIN, 4}});
+    // No picture on the lane; on the mountain the newt, and a roll that only the tool's bonus makes a tools
+    // picture.
     const ScriptedDice dice({70, 29, 0, 44});
-    EXPECT_EQ(Planner::getEvt(Route(0, 2), -1), (Timeline{{0, Code::START, 0}, {20, Code::Arrival, 10}, {70, Code::Traveler, Newt},
-                                                          {0, Code::Picture_Tools, 2}, {0, Code::Arrival, 20}, {15, Code::GOAL, 2}}));
+    EXPECT_EQ(Planner::getEvt(Route(0, 2), -1), (Timeline{{0, Code::START, 0},
+                                                          {20, Code::Arrival, 10},
+                                                          {70, Code::Traveler, Newt},
+                                                          {0, Code::Picture_Tools, 2},
+                                                          {0, Code::Arrival, 20},
+                                                          {15, Code::GOAL, 2}}));
 }
 
 TEST_F(PlannerTest, AtMostFourChancesBecomePostcards) {
     Timeline timeline;
-    for (const auto& [code, count] : {std::pair{Code::Picture_Unique, 2}, {Code::Picture_Tools, 3}, {Code::Picture_Normal, 5}})
+    for (const auto& [code, count] :
+         {std::pair{Code::Picture_Unique, 2}, {Code::Picture_Tools, 3}, {Code::Picture_Normal, 5}})
         timeline.insert(timeline.end(), count, {1, code, 0});
     TripPostcards::LimitChances(timeline);
     std::map<Code, int> kept;
     for (const auto& step : timeline) ++kept[step.code];
-    EXPECT_EQ(kept, (std::map<Code, int>{{Code::Picture_Unique, 1}, {Code::Picture_Tools, 1}, {Code::Picture_Normal, 2}, {Code::NONE, 6}}));
+    EXPECT_EQ(kept, (std::map<Code, int>{{Code::Picture_Unique, 1},
+                                         {Code::Picture_Tools, 1},
+                                         {Code::Picture_Normal, 2},
+                                         {Code::NONE, 6}}));
 }
 
 TEST_F(PlannerTest, PostcardsFollowTheToolsTheBagAndTheCompany) {
-    const auto name = [](std::optional<int> id) { return id ? Tables().PictureDB.Find(*id)->name : "nothing"; };
-    for (const auto& [level, picture] : std::map<int, std::string>{{0, "scramble"}, {1, "climb"}, {2, "nothing"}}) {
+    const auto name = [](std::optional<int> id) {
+        return id ? Tables().PictureDB.Find(*id)->name : "nothing";
+    };
+    for (const auto& [level, picture] :
+         std::map<int, std::string>{{0, "scramble"}, {1, "climb"}, {2, "nothing"}}) {
         Pack(Bun, {{Gear, E_MOUNTAIN, level}, {Gear, E_SEA, 3}});
         EXPECT_EQ(name(TripPostcards::Tools(2)), picture);
     }

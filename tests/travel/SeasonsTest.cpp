@@ -9,10 +9,13 @@ namespace {
 
 using Remote::Evt;
 
-LocalEventManager& Seasons() { return *SuperGameMaster::remortMgr; }
+LocalEventManager& Seasons() {
+    return *SuperGameMaster::remortMgr;
+}
 
 auto CampaignMails() {
-    return std::ranges::count(SuperGameMaster::saveData->MailList, Define::Promo_LeafletMailID, &MailEventFormat::id);
+    return std::ranges::count(SuperGameMaster::saveData->MailList, Define::Promo_LeafletMailID,
+                              &MailEventFormat::id);
 }
 
 TEST(Seasons, FollowTheDate) {
@@ -73,6 +76,27 @@ TEST(Seasons, TheServerIsAskedOnceADayAndItsLastDateOutlivesAFailure) {
     game.Away(60);
     EXPECT_EQ(Seasons().evt, Evt::NONE);
     EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST(Seasons, ADesktopWithoutANetworkStillHasItsClockAndItsOwnServers) {
+    LoopbackServer server;
+    server.Reply("/get_time.php", "2024-07-01 10:00:00");
+    const struct {
+        std::string host;
+        bool fails;
+        Evt season;
+    } cases[] = {
+        {"", false, Evt::SNOW}, {server.Url(), false, Evt::SUMMER}, {server.Url("/gone"), true, Evt::SNOW}};
+    for (const auto& [host, fails, season] : cases) {
+        SCOPED_TRACE(host);
+        TestGame game({.settings = "hosts: {time: '" + host + "'}", .host = {.start = {2024, 12, 24, 9}}},
+                      TestGame::Begin::NotStarted);
+        game.host.http.onNetwork = false;
+        game.Restart();
+        EXPECT_EQ(Seasons().getServerResult.err, fails);
+        EXPECT_EQ(Seasons().evt, season);
+        EXPECT_EQ(CampaignMails(), fails ? 0 : 1);
+    }
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 namespace NetworkUtil {
 
-inline bool IsNetworkConnected() {
-    return Http::Get().Reachable();
+// For the address, or without one for the vendors' services.
+inline bool IsNetworkConnected(const std::string& url = {}) {
+    return Http::Get().Reachable(url);
 }
 
 }  // namespace NetworkUtil

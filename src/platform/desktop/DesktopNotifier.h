@@ -7,6 +7,7 @@
 class DesktopNotifier : public Notifier {
 public:
     // A desktop has no channels.
+    bool CheckCreateChannel() const override { return false; }
     void CreateChannel(const std::string&, const std::string&) override {}
     void Schedule(const Notification& notification) override;
     void Cancel(int id) override;

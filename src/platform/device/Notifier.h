@@ -14,6 +14,8 @@ public:
         DateTime at;
     };
 
+    // Whether notifications need a channel on this device.
+    virtual bool CheckCreateChannel() const = 0;
     virtual void CreateChannel(const std::string& id, const std::string& name) = 0;
     // Replaces a waiting notification of the same id.
     virtual void Schedule(const Notification& notification) = 0;

@@ -86,6 +86,7 @@ public:
 
 class RecordingNotifier : public Notifier {
 public:
+    bool CheckCreateChannel() const override { return true; }
     void CreateChannel(const std::string& id, const std::string& name) override { channels[id] = name; }
     void Schedule(const Notification& notification) override { waiting[notification.id] = notification; }
     void Cancel(int id) override { waiting.erase(id); }
@@ -125,9 +126,15 @@ public:
 // On a network or not as a test says, whatever the machine is.
 class HeadlessHttp : public CurlHttp {
 public:
-    bool Reachable() const override { return reachable; }
+    bool Reachable(const std::string& url) const override { return reachable && CurlHttp::Reachable(url); }
 
+    // False cuts everything off, also the loopback servers and stand-ins that play the outside world.
     bool reachable = true;
+    // False is a desktop without a network.
+    bool onNetwork = true;
+
+private:
+    bool OnNetwork() const override { return onNetwork; }
 };
 
 class HeadlessHost {

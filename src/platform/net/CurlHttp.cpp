@@ -1,5 +1,6 @@
 #include "platform/net/CurlHttp.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
@@ -22,6 +23,24 @@ std::string Encode(const Http::Form& form) {
     for (const auto& [name, value] : form)
         body += (body.empty() ? "" : "&") + Http::Escape(name) + "=" + Http::Escape(value);
     return body;
+}
+
+// Empty for an address without one.
+std::string HostOf(const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK)
+        return {};
+    const std::unique_ptr<char, void (*)(void*)> host(text, curl_free);
+    return host.get();
+}
+
+bool IsLoopback(const std::string& host) {
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    return host == "localhost" || host.ends_with(".localhost") || host == "[::1]";
 }
 
 }  // namespace
@@ -150,7 +169,12 @@ bool CurlHttp::Advance() {
     return session && session->Advance();
 }
 
-bool CurlHttp::Reachable() const {
+bool CurlHttp::Reachable(const std::string& url) const {
+    const std::string host = HostOf(url);
+    return host.empty() || IsLoopback(host) || OnNetwork();
+}
+
+bool CurlHttp::OnNetwork() const {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return true;
     bool connected = false;

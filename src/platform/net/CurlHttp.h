@@ -12,11 +12,14 @@ public:
 
     std::unique_ptr<Request> Fetch(const std::string& url) override;
     std::unique_ptr<Request> Post(const std::string& url, const Form& form) override;
-    // Whether the machine is on some network. It opens no connection.
-    bool Reachable() const override;
+    // Only another machine takes a network; the vendors' stand-ins run on this one. It opens no connection.
+    bool Reachable(const std::string& url) const override;
 
     // Advances every transfer, and tells whether any is still under way.
     bool Advance();
+
+protected:
+    virtual bool OnNetwork() const;
 
 private:
     class Session;

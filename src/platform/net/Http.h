@@ -29,7 +29,9 @@ public:
 
     virtual std::unique_ptr<Request> Fetch(const std::string& url) = 0;
     virtual std::unique_ptr<Request> Post(const std::string& url, const Form& form) = 0;
-    virtual bool Reachable() const = 0;
+    // Whether the device has the network that the address takes. Without one, that which the store and the
+    // other vendors' services take.
+    virtual bool Reachable(const std::string& url) const = 0;
 
     // Percent-encodes everything but letters, digits and "-._~".
     static std::string Escape(std::string_view text);

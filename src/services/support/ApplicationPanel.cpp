@@ -5,7 +5,6 @@
 #include "data/master/Text.h"
 #include "foundation/behaviours/DropDownList.h"
 #include "foundation/log/GameLog.h"
-#include "foundation/util/NetworkUtil.h"
 #include "foundation/util/Version.h"
 #include "platform/core/Numbers.h"
 #include "platform/device/Clock.h"
@@ -131,7 +130,7 @@ void ApplicationPanel::SendApplication() {
     CloseAllDropDownList(NoDropDown);
     const ClaimEntries entries = Entries();
     const auto fault =
-        NetworkUtil::IsNetworkConnected() ? entries.FirstFault(Clock::Get().Now()) : TextDB::NotReachable;
+        SuperGameMaster::cServer->Reachable() ? entries.FirstFault(Clock::Get().Now()) : TextDB::NotReachable;
     if (fault) return Dialog().Tell(Text(*fault));
 
     SetSending(true);

@@ -2,6 +2,7 @@
 
 #include "data/master/Define.h"
 #include "foundation/log/GameLog.h"
+#include "foundation/util/NetworkUtil.h"
 #include "platform/core/Numbers.h"
 
 Routine CompensationServer::CompensationRequestAccess(Support::Claim claim) {
@@ -49,6 +50,10 @@ std::string CompensationServer::Url(const std::string& operation) const {
         case 2: return Define::AddressOn("hosts.supportTest", "/test/" + operation + "1_0_7.php");
         default: return Define::AddressOn("hosts.support", "/sqlp/" + operation + "1_0_7.php");
     }
+}
+
+bool CompensationServer::Reachable() const {
+    return NetworkUtil::IsNetworkConnected(Url(""));
 }
 
 Routine CompensationServer::Post(std::string url, const Http::Form& form, std::optional<int>& answer) {

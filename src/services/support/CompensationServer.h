@@ -61,6 +61,9 @@ public:
         StartRoutine(StateUpdateAccess(uid, std::move(support_id)));
     }
 
+    // Whether the device has the network that the chosen server takes.
+    bool Reachable() const;
+
     void SetErrorCompensationRequestUid(int errorID) { compensation_request_uid = errorID; }
     void SetErrorApprovalCheck(int errorID) { approval_check_state = errorID; }
     void SetErrorStateUpdate(int errorID) { state_update_ok = errorID; }

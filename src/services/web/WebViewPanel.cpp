@@ -25,7 +25,7 @@ void WebViewPanel::Describe(Description<WebViewPanel>& d) {
 
 bool WebViewPanel::OpenPanel(const std::string& _url, Back _backMode) {
     backMode = _backMode;
-    if (!WebView::IsOwnPage(_url) && !NetworkUtil::IsNetworkConnected()) {
+    if (!WebView::IsOwnPage(_url) && !NetworkUtil::IsNetworkConnected(_url)) {
         Dialog().Tell(
             "インターネットに接続できませんでした\n"
             "電波状況や端末オプションを\n"

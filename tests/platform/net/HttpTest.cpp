@@ -51,6 +51,18 @@ TEST_F(Loopback, FailuresAreErrors) {
     }
 }
 
+TEST_F(Loopback, OnlyOtherMachinesNeedANetwork) {
+    host.http.onNetwork = false;
+    for (const char* url :
+         {"", "page:terms", "http://localhost:8080/time", "https://127.0.0.2", "http://[::1]:80/"})
+        EXPECT_TRUE(host.http.Reachable(url)) << url;
+    for (const char* url :
+         {"https://example.org/localhost", "http://127.example.org", "http://localhost@192.0.2.1"})
+        EXPECT_FALSE(host.http.Reachable(url)) << url;
+    host.http.onNetwork = true;
+    EXPECT_TRUE(host.http.Reachable("https://example.org"));
+}
+
 TEST_F(Loopback, ASilentServerHoldsUpNothingElseAndCanBeAbandoned) {
     server.KeepSilent("/silent");
     server.Reply("/time", "noon");
