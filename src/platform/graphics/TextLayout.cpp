@@ -26,7 +26,8 @@ bool IsSpace(char32_t code) {
 }
 
 bool IsInvisible(char32_t code) {
-    return code < U' ' || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
+    return code < U' ' || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F) ||
+           code == 0xFEFF;
 }
 
 // Scripts that are written without spaces.
@@ -51,14 +52,11 @@ std::optional<std::uint32_t> ParseNumber(std::string_view digits, int base) {
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 8> Names{{{"red", "#d9402e"},
-                                                                                  {"orange", "#e08a2e"},
-                                                                                  {"yellow", "#eab543"},
-                                                                                  {"green", "#3f8a5c"},
-                                                                                  {"blue", "#3a6fb0"},
-                                                                                  {"grey", "#808080"},
-                                                                                  {"white", "#ffffff"},
-                                                                                  {"black", "#000000"}}};
+    constexpr std::pair<std::string_view, std::string_view> Names[]{
+        {"red", "#d9402e"},  {"orange", "#e08a2e"},  {"yellow", "#eab543"}, {"olive", "#a39a3c"},
+        {"lime", "#9bd65a"}, {"green", "#3f8a5c"},   {"teal", "#3f9aa8"},   {"cyan", "#7cdde6"},
+        {"blue", "#3a6fb0"}, {"magenta", "#dd72c8"}, {"white", "#ffffff"},  {"silver", "#c0c0c0"},
+        {"grey", "#808080"}, {"black", "#000000"}};
     for (const auto& [name, hex] : Names)
         if (text == name) text = hex;
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
@@ -102,7 +100,8 @@ private:
     static std::string_view Value(std::string_view tag, std::string_view prefix) {
         if (!tag.starts_with(prefix)) return {};
         tag.remove_prefix(prefix.size());
-        return tag.size() > 2 && tag.front() == '"' && tag.back() == '"' ? tag.substr(1, tag.size() - 2) : tag;
+        return tag.size() > 2 && tag.front() == '"' && tag.back() == '"' ? tag.substr(1, tag.size() - 2)
+                                                                         : tag;
     }
 
     int bold = 0, italic = 0;

@@ -98,5 +98,6 @@ std::vector<std::string> Interface::VisibleTexts() {
         for (const Widget* widget : widgets)
             if (std::string text = Said(*widget); !text.empty()) texts.push_back(std::move(text));
     });
+    texts.insert(texts.end(), Overlay::LastWords().begin(), Overlay::LastWords().end());
     return texts;
 }

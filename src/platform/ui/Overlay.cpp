@@ -34,6 +34,7 @@ std::vector<TextBlock> texts;
 std::size_t textsUsed = 0;
 std::vector<Region> regions;
 std::vector<Rect> controls, lastControls;
+std::vector<std::string> words, lastWords;
 Vec2 lastPress{}, lastPointer{};
 
 Region Current() {
@@ -86,6 +87,7 @@ Vec2 Measure(std::string_view text, const Style& style) {
 }
 
 void Label(const Rect& rect, std::string_view text, const Style& style) {
+    words.emplace_back(text);
     if (textsUsed == texts.size()) texts.emplace_back();
     TextBlock& block = texts[textsUsed++];
     block.Set(text, {.size = style.size}, {rect.size, AnchorPoint(style.alignment), style.wrap});
@@ -98,8 +100,10 @@ void Box(const Rect& rect, Color color) {
 
 bool Button(const Rect& rect, std::string_view text, const Style& style) {
     const Rect area = Claim(rect);
-    const bool scrolling = !regions.empty() && glm::distance(PressPosition(), Input::PointerPosition()) > DragThreshold;
-    const bool aimed = area.Contains(PressPosition()) && area.Contains(Input::PointerPosition()) && !scrolling;
+    const bool scrolling =
+        !regions.empty() && glm::distance(PressPosition(), Input::PointerPosition()) > DragThreshold;
+    const bool aimed =
+        area.Contains(PressPosition()) && area.Contains(Input::PointerPosition()) && !scrolling;
     Box(rect, aimed && Input::PointerHeld() ? PressedColor : ButtonColor);
     Label(rect, text, {style.size, style.color, Anchor::MiddleCenter, style.wrap});
     return aimed && Input::PointerReleased();
@@ -122,12 +126,17 @@ bool Covers(Vec2 pixel) {
     return std::ranges::any_of(lastControls, [pixel](const Rect& rect) { return rect.Contains(pixel); });
 }
 
+const std::vector<std::string>& LastWords() {
+    return lastWords;
+}
+
 void Flush(DrawList& list) {
     std::ranges::move(pending.commands, std::back_inserter(list.commands));
     pending.commands.clear();
     texts.resize(std::exchange(textsUsed, 0));
     regions.clear();
     lastControls = std::exchange(controls, {});
+    lastWords = std::exchange(words, {});
     lastPress = PressPosition();
     lastPointer = Input::PointerPosition();
 }

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "data/master/ScriptableDataBase.h"
+#include "data/save/SaveManager.h"
+#include "debug/map/BagSummary.h"
+#include "debug/menu/Wipe.h"
+#include "debug/state/StateViews.h"
+#include "platform/storage/Files.h"
+#include "support/TestGame.h"
+
+using testing::HasSubstr;
+using testing::Not;
+using Type = Item::EffectType;
+using Elm = Item::EffectElm;
+
+namespace {
+
+class DebugTools : public testing::Test {
+protected:
+    // Of a bag that holds one item with these effects.
+    static std::string Summary(const std::vector<TravelSimulator::ItemEffect>& effects) {
+        ItemDataFormat& item = SuperGameMaster::sDataBase->ItemDB.data.front();
+        item = {.id = item.id};
+        for (const auto& [type, elm, value] : effects) {
+            item.effectType.push_back(type);
+            item.effectElm.push_back(elm);
+            item.effectValue.push_back(value);
+        }
+        return BagSummary({item.id, -1, -1, -1}).Text();
+    }
+
+    TestGame game;
+};
+
+TEST_F(DebugTools, TheBagSummaryAddsEffectsUp) {
+    const TravelSimulator::ItemEffect winterFriend{Type::FRIENDSHIP, Elm::F_1_WINTER, 20};
+    const struct {
+        std::vector<TravelSimulator::ItemEffect> effects;
+        const char* shows;
+    } cases[]{
+        {{{Type::HP, Elm::H_UP, 20}, {Type::HP, Elm::H_UP_RND, 30}}, " HP：120 ~ 150(+20 ~ 50%)"},
+        {{{Type::AREA_DECIDE, Elm::A_WEST, -2},
+          {Type::AREA_DECIDE, Elm::A_WEST, -1},
+          {Type::AREA_DECIDE, Elm::A_WEST, 5}},
+         "：0% <color=orange> 確定2 </color>0% "},
+        // Half of 25 goes to the even side.
+        {{{Type::WAY_SPEED, Elm::W_SEA, 75}, {Type::WAY_SPEED, Elm::W_SEA, 50}}, "<color=teal>12% "},
+        {{{Type::EVT_WAY, Elm::E_NORMAL, 2}, {Type::EVT_WAY, Elm::E_NORMAL, 1}}, "<color=grey>2</color>,\n"},
+        {{{Type::FRIENDSHIP, Elm::F_NONE, -1}, {Type::FRIENDSHIP, Elm::F_NONE, 10}},
+         "【初期地点確定】ランダム"},
+        {{winterFriend}, "]：0% 0% 0%（"},
+        {{{Type::AREA_DECIDE, Elm::A_PROMO, 100001}, winterFriend}, "WINTER 補正値：0% 20% 0%（"},
+        // A campaign value that lies in no area.
+        {{{Type::AREA_DECIDE, Elm::A_PROMO, 777001}}, "0% (+0% )"},
+    };
+    for (const auto& [effects, shows] : cases) EXPECT_THAT(Summary(effects), HasSubstr(shows));
+}
+
+TEST_F(DebugTools, TheViewsPointOutWhatTheTablesLack) {
+    game.Record().pkgList = {900000};
+    game.Record().pkg_CollectFlags_Id = {900001};
+    game.Record().bagList[0] = 8765;
+    EXPECT_THAT(StateViews::Packages(), HasSubstr("<color=red> > 900000 [1/0] (not Found Package !!)"));
+    EXPECT_THAT(StateViews::Packages(), HasSubstr(" > 900001\n"));
+    EXPECT_THAT(StateViews::Bag(), HasSubstr("<color=red>8765,</color>"));
+}
+
+TEST_F(DebugTools, ACopyDoesNotPassForAMissingPicture) {
+    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}), {2024, 5, 1}));
+    const std::string name = SuperGameMaster::saveMgr->album_Path.at(0);
+    EXPECT_THAT(StateViews::Pictures(), Not(HasSubstr("[!FILE]")));
+    Files::Get().Remove(Define::SaveName_Binary_PicDir() + name);
+    EXPECT_THAT(StateViews::Pictures(),
+                HasSubstr(name + " <color=red>[!FILE]</color> <color=orange>[.back]"));
+}
+
+TEST_F(DebugTools, AWipeLeavesNoPictureOnDiskOrInMemory) {
+    SaveManager& saves = *SuperGameMaster::saveMgr;
+    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}), {2024, 5, 1}));
+    saves.tmpPictureId = {3};
+    saves.tmpPicture = {SuperGameMaster::GetPictureByte(true, 0).value()};
+    ASSERT_TRUE(saves.Save_Picture(Picture::SaveType::Temp, 0));
+
+    WipeGameData();
+    EXPECT_FALSE(Files::Get().Exists(Define::SaveName_Binary_PicDir()));
+    EXPECT_THAT(StateViews::Pictures(), Not(HasSubstr("(1)")));
+    EXPECT_TRUE(saves.tmpPicture.empty());
+}
+
+}  // namespace
