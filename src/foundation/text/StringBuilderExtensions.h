@@ -18,7 +18,7 @@ void pf(std::string& sb, std::string_view format, const Values&... values) {
 }
 
 template <class T = std::string_view>
-void pn(std::string& sb, const T& value = {}) {
+void pn(std::string& sb, const T& value = "") {
     p(sb, value);
     sb += '\n';
 }

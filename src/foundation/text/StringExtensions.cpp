@@ -27,7 +27,7 @@ int ParseInt(std::string_view text) {
 // Cuts the text at the separator, and gives what followed it.
 std::string_view SplitOff(std::string_view& text, char separator) {
     const std::size_t at = text.find(separator);
-    if (at == text.npos) return {};
+    if (at == text.npos) return "";
     const std::string_view tail = text.substr(at + 1);
     text = text.substr(0, at);
     return tail;
