@@ -26,23 +26,18 @@ TEST(ReturnGift, GoesByTheRollTheMealAndTheFriendsMemory) {
         std::array<int, 3> eaten;
         Gift kind;
         int amount;
-    } cases[]{{false, {79}, {}, Gift::Clover, 56},
-              {false, {0}, {meal, meal, 0}, Gift::Clover, 33},
-              {false, {0}, {0, meal, 0}, Gift::Clover, 42},
-              {false, {0}, {0, 0, meal}, Gift::Clover, 50},
-              {false, {80}, {}, Gift::FourClover, 1},
-              {false, {97}, {}, Gift::FourClover, 1},
-              {false, {98}, {}, Gift::Ticket, 1},
-              {true, {19}, {}, Gift::Clover, 76},
-              {true, {20}, {}, Gift::FourClover, 1},
-              {true, {69}, {}, Gift::FourClover, 1},
-              {true, {70, 1}, {}, Gift::Ticket, 2},
-              {true, {99, 3}, {}, Gift::Ticket, 4}};
+    } cases[]{{false, {79}, {}, Gift::Clover, 56},          {false, {0}, {meal, meal, 0}, Gift::Clover, 33},
+              {false, {0}, {0, meal, 0}, Gift::Clover, 42}, {false, {0}, {0, 0, meal}, Gift::Clover, 50},
+              {false, {80}, {}, Gift::FourClover, 1},       {false, {97}, {}, Gift::FourClover, 1},
+              {false, {98}, {}, Gift::Ticket, 1},           {true, {19}, {}, Gift::Clover, 76},
+              {true, {20}, {}, Gift::FourClover, 1},        {true, {69}, {}, Gift::FourClover, 1},
+              {true, {70, 1}, {}, Gift::Ticket, 2},         {true, {99, 3}, {}, Gift::Ticket, 4}};
     for (const auto& [rare, rolls, eaten, kind, amount] : cases) {
         const ScriptedDice dice(rolls);
-        const ItemDataFormat item{.id = meal,
-                                  .effectElm = {rare ? Item::EffectElm::FL_RARE : Item::EffectElm::FL_NORMAL}};
-        const EventTimerFormat visit{.activeTime = 7 * 1800 + 900, .evtValue = FriendVisit{.meals = eaten}.Values()};
+        const ItemDataFormat item{
+            .id = meal, .effectElm = {rare ? Item::EffectElm::FL_RARE : Item::EffectElm::FL_NORMAL}};
+        const EventTimerFormat visit{.activeTime = 7 * 1800 + 900,
+                                     .evtValue = FriendVisit{.meals = eaten}.Values()};
         const ReturnGift gift = ReturnGift::Draw(guest, item, visit);
         EXPECT_EQ(std::pair(gift.kind, gift.amount), std::pair(kind, amount)) << "roll " << rolls[0];
     }
@@ -59,7 +54,9 @@ protected:
     }
 
     static int Shown() { return The<CharaTable>().Object().ChildCount(); }
-    static bool LeadsIndoors(Vec2 point) { return Pointer::ClickTargetAt(Pixel(point)) == &The<DoorObject>().Object(); }
+    static bool LeadsIndoors(Vec2 point) {
+        return Pointer::ClickTargetAt(Pixel(point)) == &The<DoorObject>().Object();
+    }
 };
 
 TEST_F(Visitors, OnlyTheFirstIsShownAndTheAbsentGetAVisit) {
@@ -89,7 +86,7 @@ TEST_F(Visitors, AMealIsRememberedAndItsGiftWaitsForTheEndOfTheStay) {
 TEST_F(Visitors, AnOddEventHarmsNothing) {
     Arrive({0}, {99, 0, -1, -1, -1, 1});
     EXPECT_EQ(Shown(), 1);
-    Arrive({99}, {0, 0, -1, -1, -1, 1});
+    Arrive({99}, {0, 0, -1, -1, -1, 0});
     EXPECT_EQ(Shown(), 0);
 }
 

@@ -187,6 +187,10 @@ bool KeyPressed(char character) {
     return state.frame.characters.find(character) != std::string::npos;
 }
 
+bool TakeKey(Key key) {
+    return std::erase(state.frame.keys, key) > 0;
+}
+
 bool KeyHeld(KeyCode key) {
     return state.heldKeys.contains(key);
 }

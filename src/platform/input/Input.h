@@ -60,6 +60,8 @@ Vec2 Wheel();
 bool KeyPressed(Key key);
 // A letter or digit key, in lower case.
 bool KeyPressed(char character);
+// Like KeyPressed, but whoever asks later in the frame finds the key not pressed.
+bool TakeKey(Key key);
 bool KeyHeld(KeyCode key);
 bool KeyReleased(KeyCode key);
 // This frame's typing in order, key repeats included.

@@ -45,7 +45,7 @@ void PlaySceneMaster::Master_OnResume() {
 
 bool PlaySceneMaster::InReloadGrace() const {
     if (reloadTimer > 0)
-        Journal::Info("[{}] リロード猶予期間中 / reloadTimer = {}", ClassName(), reloadTimer);
+        Journal::Info("[{}] リロード猶予期間中 / reloadTimer = {:g}", ClassName(), reloadTimer);
     return reloadTimer > 0;
 }
 

@@ -40,5 +40,6 @@ private:
 
     Scenes setNextScene = Scenes::NONE;
     bool StopReload = false;
-    float reloadTimer = 0;
+    // In a float, a second less sixty frames leaves a crumb.
+    double reloadTimer = 0;
 };

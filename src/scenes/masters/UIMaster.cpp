@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "scenes/audio/Sound.h"
 #include "scenes/masters/PlaySceneMaster.h"
 #include "screens/common/ConfilmPanel.h"
@@ -97,8 +98,9 @@ void UIMaster::BackFunc_Call() {
     if (!stopBackChk) backActions();
 }
 
+// While a text is being typed, the key only ends the typing.
 void UIMaster::BackUpdate() {
-    if (Input::KeyPressed(Key::Back)) BackFunc_Call();
+    if (Input::KeyPressed(Key::Back) && !InputField::Current()) BackFunc_Call();
 }
 
 void UIMaster::UI_UpdateLoop() {

@@ -59,7 +59,10 @@ void HelpPanel::ActionStock_Next() {
     for (Action& action : message.onTap) SetOnClick_Screen(std::move(action));
 }
 
-// The dialog lies over the bubble, and has the key first.
+bool HelpPanel::Covered() const {
+    return Dialog().IsOpen();
+}
+
 void HelpPanel::OnBackKey() {
-    if (!Dialog().IsOpen()) ScreenButton->onClick();
+    ScreenButton->onClick();
 }

@@ -34,6 +34,7 @@ private:
         std::vector<Action> onTap;
     };
 
+    bool Covered() const override;
     void OnBackKey() override;
 
     Ref<Label> PanelText;

@@ -28,7 +28,12 @@ void MessagePanel::TakeBackKey() {
 }
 
 void MessagePanel::ReturnBackKey() {
-    if (!BackFuncFlag && SuperGameMaster::NowScene != Scenes::InitScene) UI().BackFunc_Stop(false);
+    if (BackFuncFlag || SuperGameMaster::NowScene == Scenes::InitScene) return;
+    // The dialog and the bubble can be open together. The last to close gives the key back.
+    if (auto* other = UI().Object().FindInChildren<MessagePanel>())
+        other->BackFuncFlag = false;
+    else
+        UI().BackFunc_Stop(false);
 }
 
 void MessagePanel::OnUpdate() {
@@ -36,7 +41,7 @@ void MessagePanel::OnUpdate() {
         tapBlock = timer <= limitTimer;
         ScreenButton->interactable = !tapBlock;
         timer += Time::Delta();
-    } else if (Input::KeyPressed(Key::Back)) {
+    } else if (!Covered() && Input::TakeKey(Key::Back)) {
         OnBackKey();
     }
 }

@@ -20,6 +20,8 @@ protected:
     void BlockTaps(float seconds);
     void TakeBackKey();
     void ReturnBackKey();
+    // Another message lies over this one, and has the key first.
+    virtual bool Covered() const { return false; }
     virtual void OnBackKey() = 0;
 
 private:

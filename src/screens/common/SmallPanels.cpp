@@ -43,11 +43,13 @@ void WarningPanel::Describe(Description<WarningPanel>& d) {
 void WarningPanel::enableWarningPanel() {
     SetActive(true);
     UI().Veil();
+    UI().BackFunc_Replace([this] { disableWarningPanel(); });
 }
 
 void WarningPanel::disableWarningPanel() {
     SetActive(false);
     UI().Unveil();
+    UI().BackFunc();
 }
 
 void WarningPanel::setWarningText(const std::string& text) {

@@ -30,7 +30,7 @@ public:
     void PushOpenClosePanel(SceneObject& panel);
 };
 
-// A warning over the dimmed scene.
+// A warning over the dimmed scene, which a layout can open and word without any code.
 class WarningPanel : public ScreenPanel {
 public:
     static void Describe(Description<WarningPanel>& d);

@@ -7,10 +7,8 @@
 #include "platform/scene/Description.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "scenes/audio/Sound.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/HelpPanel.h"
-#include "screens/common/LangImageModule.h"
 #include "screens/frog/FrogNamePanel.h"
 
 namespace {
@@ -50,29 +48,20 @@ void FrogStatePanel::Describe(Description<FrogStatePanel>& d) {
 }
 
 void FrogStatePanel::OpenPanel() {
-    LangImageModule::SetSpritesIn(Object());
-    SetActive(true);
-    UI().Veil();
+    OpenOverScene("SE_Frog");
     GetData();
-    PlaySound("SE_Frog");
     BackFunc();
 }
 
 void FrogStatePanel::ClosePanel(bool save) {
     InputUI->EndEdit();
     if (InputUI->text.empty()) InputUI->text = beforeName;
-    UI().Unveil();
-    SetActive(false);
     if (save) SaveData();
-    PlaySound(save ? "SE_Enter" : "SE_Cancel");
-    UI().BackFunc();
+    CloseOverScene(save ? "SE_Enter" : "SE_Cancel");
 }
 
-// While the name is being typed, the back key only ends the typing.
 void FrogStatePanel::BackFunc() {
-    UI().BackFunc_Replace([this] {
-        if (!InputUI->Focused()) ClosePanel(false);
-    });
+    UI().BackFunc_Replace([this] { ClosePanel(false); });
 }
 
 void FrogStatePanel::GetData() {

@@ -1,6 +1,7 @@
 #include "screens/items/ItemScrollView.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "data/Saturating.h"
 #include "data/SuperGameMaster.h"
@@ -47,6 +48,11 @@ Lang::TextDB NothingToList(Item::Type type) {
     }
 }
 
+Routine TrimInNextFrame(Ref<ScrollView> list) {
+    co_await NextFrame();
+    if (list) list->SetNormalizedPosition(glm::clamp(list->NormalizedPosition(), 0.f, 1.f));
+}
+
 }  // namespace
 
 void ItemScrollView::Describe(Description<ItemScrollView>& d) {
@@ -60,6 +66,15 @@ void ItemScrollView::Describe(Description<ItemScrollView>& d) {
     d.Field("NonItemText", &ItemScrollView::NonItemText);
     d.Operation("CloseScrollView", &ItemScrollView::CloseScrollView);
     d.Operation("MaskItemType", static_cast<void (ItemScrollView::*)(int)>(&ItemScrollView::MaskItemType));
+}
+
+void ItemScrollView::OnEnable() {
+    TrimScrollRectPosition(scrollView);
+    TrimSpecialScrollViewPosition();
+}
+
+void ItemScrollView::TrimScrollRectPosition(ScrollView* sr) {
+    StartRoutine(TrimInNextFrame(sr));
 }
 
 void ItemScrollView::OpenScrollView(SceneObject& callObj, Mode mode, std::optional<int> id,

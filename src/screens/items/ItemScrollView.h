@@ -41,7 +41,13 @@ public:
     // Shows one kind. With `fixFlag` the tabs offer no other.
     void MaskItemType(Item::Type type, bool fixFlag);
 
+    // A frame later, when its entries are laid out, brings a list that is scrolled past an end back to it.
+    void TrimScrollRectPosition(ScrollView* sr);
+    void TrimSpecialScrollViewPosition() { TrimScrollRectPosition(spe_ScrollView); }
+
 private:
+    void OnEnable() override;
+
     std::vector<int> PlacedItems() const;
     void ListItem(const ItemDataFormat& item, int timesPlaced);
     ItemButton& AddEntry(const ItemDataFormat& item);

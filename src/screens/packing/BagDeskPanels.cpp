@@ -67,16 +67,13 @@ void BagDeskPanels::OpenPanels_bubble() {
 }
 
 void BagDeskPanels::ClosePanels(bool) {
-    SetActive(false);
     BagPanelUI->SaveBagList();
     DeskPanelUI->SaveBagList();
     // Planned before the save, so that the file never holds this packing with the trip of the one before.
     TravelSimulator::StandByTravel();
     UI().OnSave();
-    UI().Unveil();
     CheckEmpty();
-    PlaySound("SE_Cancel");
-    UI().BackFunc();
+    CloseOverScene();
 }
 
 void BagDeskPanels::CloseCheck() {

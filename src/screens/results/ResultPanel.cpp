@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scenes/audio/Sound.h"
+#include "scenes/garden/ReturnGift.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/Counters.h"
 #include "screens/common/HelpPanel.h"
@@ -25,9 +26,6 @@ using Lang::TextDB;
 using EventType = TimerEvent::Type;
 
 namespace {
-
-// The value of a visit that says whether the player has been told of it.
-constexpr std::size_t Announced = 5;
 
 std::optional<EventTimerFormat> FirstActive(EventType type) {
     const int index = EventTimerManager::search_ActEvtIndex_forType(type);
@@ -123,7 +121,7 @@ ResultPanel::ResultMode ResultPanel::NextResult() const {
 
 bool ResultPanel::FriendComeCheck() const {
     const auto visit = FirstActive(EventType::Friend);
-    return MODE != ResultMode::Friend && visit && visit->ValueOr(Announced, 0) == 0 &&
+    return MODE != ResultMode::Friend && visit && FriendVisit::Of(*visit).announced == 0 &&
            SuperGameMaster::sDataBase->CharaDB.Find(visit->evtId);
 }
 
@@ -224,11 +222,11 @@ void ResultPanel::LoadMessage() {
 }
 
 void ResultPanel::LoadVisit() {
-    EventTimerFormat visit = FirstActive(EventType::Friend).value();
-    const CharacterDataFormat visitor = SuperGameMaster::sDataBase->get_CharaDB_forId(visit.evtId).value();
-    visit.evtValue.resize(Announced);
-    visit.evtValue.push_back(1);
-    EventTimerManager::set_ActEvt_forId(visit.id, visit.evtValue);
+    const EventTimerFormat event = FirstActive(EventType::Friend).value();
+    const CharacterDataFormat visitor = SuperGameMaster::sDataBase->get_CharaDB_forId(event.evtId).value();
+    FriendVisit visit = FriendVisit::Of(event);
+    visit.announced = 1;
+    EventTimerManager::set_ActEvt_forId(event.id, visit.Values());
     ShowInfo(LabelColor::Yellow_Friend, Text(TextDB::ResultPanel_LoadMessage_Friend_Msg__1, visitor.name));
     LeaveLeaflet(visitor);
 }

@@ -21,6 +21,7 @@ public:
     void Display(int index);
     void setShopIndex(int index) { shopIndex = index; }
     void CngDisplayName(const std::string& name);
+    void setitemInfo(const std::string& info) { CngDisplayName(info); }
     // The picture stands `fixY` above its place in the layout.
     void CngDisplayImage(const Sprite& image, int fixY);
     void CngBackImage(const Sprite& image);

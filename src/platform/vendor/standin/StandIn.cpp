@@ -60,5 +60,5 @@ void StandInSheet::Choose(const std::string& choice) {
 }
 
 void StandInSheet::OnUpdate() {
-    if (!backChoice.empty() && Input::KeyPressed(Key::Back)) Choose(backChoice);
+    if (Input::TakeKey(Key::Back) && !backChoice.empty()) Choose(backChoice);
 }

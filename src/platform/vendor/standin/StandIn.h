@@ -33,6 +33,8 @@ public:
 
 private:
     void OnUpdate() override;
+    // It lies over the whole game, and has the back key before anything in it.
+    int UpdateOrder() const override { return -2; }
 
     // It stands for another application, so the game hears of a pause and a resume around it.
     bool leavesGame = false;
