@@ -49,6 +49,8 @@ protected:
                 type ORDER.1234-5678
                 press CommentField
                 type Paid & got 0% of the みつ葉
+                # This only ends the typing.
+                back
                 press Year
                 press DropDownListButton.PushBtn 2
                 press Month
