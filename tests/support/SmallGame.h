@@ -1,4 +1,5 @@
 // A game past its tutorial, on the tables of fixtures/small-map. NodeDataBase.yaml there has a drawing.
+// Its postcards have no art and a frame of one clear pixel, so that a test can afford hundreds.
 #pragma once
 
 #include "data/master/ScriptableDataBase.h"

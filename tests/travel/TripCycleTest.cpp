@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "data/master/Define.h"
 #include "data/save/SaveManager.h"
 #include "platform/device/SeededDice.h"
@@ -157,6 +160,17 @@ TEST_F(TripCycleTest, TheNotificationFollowsTheNextReturn) {
     EXPECT_EQ(delay(), -1);
 }
 
+// Real files, without the wait for the disk that only a power cut would show.
+struct UnflushedFiles : DiskFiles {
+    bool Replace(const std::string& path, ByteView contents) override {
+        std::remove(path.c_str());
+        return (std::ofstream(path, std::ios::binary) << AsText(contents) << std::flush).good();
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        return std::rename(from.c_str(), to.c_str()) == 0;
+    }
+};
+
 // Plays through the real loading. Its tallies live in the save record, so that they are lost and replayed
 // with a load that is never saved: lunches bought as coupons, homecomings seen as visits to node 1.
 struct YearTest : TripCycleTest {
@@ -219,6 +233,7 @@ struct YearTest : TripCycleTest {
     // The player's own choices; the game's dice come back into force after it.
     SeededDice player{7};
     SeededDice game{8};
+    UnflushedFiles files;
 };
 
 TEST_F(YearTest, EveryTripUsesTheBagOnceAndComesHomeOnce) {
