@@ -10,6 +10,7 @@ void StoreListener::Describe(Description<StoreListener>& d) {
 }
 
 void StoreListener::OnUpdate() {
+    if (waitWhile && waitWhile()) return;
     if (std::ranges::none_of(waitFor, [](const auto& object) { return object->Active(); })) HearNext();
 }
 

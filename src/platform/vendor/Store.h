@@ -1,6 +1,7 @@
 // The store that sells a program's products, and the component through which a scene hears of orders.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
     static bool HearNext();
 
     Event<const Store::Order&> onConfirmed, onFailed, onDeferred;
+    // Outcomes wait while it holds.
+    std::function<bool()> waitWhile;
 
 private:
     void OnUpdate() override;

@@ -19,6 +19,7 @@ public:
     // Changes now.
     void ChangeScene(Scenes scene);
     void StartThisScene(Scenes scene);
+    bool IsChangingScene() const { return nowSceneChanging; }
 
     // Saves now, and once more at the next pause, quit or scene change. False when the write failed.
     bool OnSave();

@@ -60,6 +60,9 @@ void IAPPanel::OnStart() {
     auto* listener = Object().Find<StoreListener>();
     if (!listener) return Journal::Error("IAPListener not found");
     Journal::Info("{}", listener->Object().Path());
+    // The scene lives on for a few frames after a resume has begun the reload, and a message would go with
+    // it.
+    listener->waitWhile = [this] { return UI().SceneMaster().IsChangingScene(); };
     listener->onConfirmed.Add(*this, [this](const Store::Order& order) { IAP_Complete(order); });
     listener->onFailed.Add(*this, [this](const Store::Order& order) { IAP_Failed(order); });
     listener->onDeferred.Add(*this, [this](const Store::Order& order) { IAP_Deferred(order); });
@@ -213,7 +216,8 @@ void IAPPanel::OpenApplicationPanel() {
     PlaySound("SE_Enter");
     BeforeApplicationPanel->SetActive(false);
     const std::string address = Define::Mail_ClaimAddress();
-    if (!OpenMail(address, Label::Translate("題名"), Text(TextDB::IAP_sendMail_main))) TellMailFailed(address);
+    if (!OpenMail(address, Label::Translate("題名"), Text(TextDB::IAP_sendMail_main)))
+        TellMailFailed(address);
     BackFunc();
 }
 
