@@ -3,15 +3,29 @@
 #include <algorithm>
 #include <array>
 
+#include "data/SuperGameMaster.h"
+#include "data/master/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pointer.h"
 #include "play/Controls.h"
+#include "scenes/tutorial/TutorialController.h"
 
 namespace {
 
+// The title words the question differently from the garden and the house.
 bool AskedWhetherToQuit() {
-    return std::ranges::count(World::Get().Live<Label>(), "アプリケーションを終了しますか？", &Label::text) >
-           0;
+    if (!SuperGameMaster::saveData) return false;
+    const std::string atTitle = Text(Lang::TextDB::Exit);
+    return std::ranges::any_of(World::Get().Live<Label>(), [&](const Label* label) {
+        return label->text == atTitle || label->text == "アプリケーションを終了しますか？";
+    });
+}
+
+// In these two steps of the tutorial the player drags, and every control is locked.
+bool PickingFirstClover() {
+    if (!SuperGameMaster::tutorial) return false;
+    const Tutorial::Step step = SuperGameMaster::tutorial->tutorialStep;
+    return step == Tutorial::Step::c0_MO_GetStandby || step == Tutorial::Step::c1_MO_GetClover;
 }
 
 }  // namespace
@@ -58,6 +72,7 @@ void Monkey::TapControl() {
         });
     };
     for (double waited = 0; !choose(); waited += 0.1) {
+        if (PickingFirstClover()) return;
         if (waited > Patience) throw PlayFailure("there is no control to tap");
         player.Wait(0.1);
     }
