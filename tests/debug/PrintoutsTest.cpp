@@ -66,7 +66,7 @@ TEST_F(DebugTools, TheViewsPointOutWhatTheTablesLack) {
 }
 
 TEST_F(DebugTools, ACopyDoesNotPassForAMissingPicture) {
-    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}), {2024, 5, 1}));
+    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}, Bitmap::Format::Rgba), {2024, 5, 1}));
     const std::string name = SuperGameMaster::saveMgr->album_Path.at(0);
     EXPECT_THAT(StateViews::Pictures(), Not(HasSubstr("[!FILE]")));
     Files::Get().Remove(Define::SaveName_Binary_PicDir() + name);
@@ -76,7 +76,7 @@ TEST_F(DebugTools, ACopyDoesNotPassForAMissingPicture) {
 
 TEST_F(DebugTools, AWipeLeavesNoPictureOnDiskOrInMemory) {
     SaveManager& saves = *SuperGameMaster::saveMgr;
-    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}), {2024, 5, 1}));
+    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}, Bitmap::Format::Rgba), {2024, 5, 1}));
     saves.tmpPictureId = {3};
     saves.tmpPicture = {SuperGameMaster::GetPictureByte(true, 0).value()};
     ASSERT_TRUE(saves.Save_Picture(Picture::SaveType::Temp, 0));

@@ -1,9 +1,9 @@
 #include "support/TestGame.h"
 
-#include "app/Components.h"
+#include "app/Edition.h"
 
 TestGame::TestGame(const TestWorldOptions& options, Begin begin) : TestWorld(options) {
-    RegisterGameComponents();
+    Edition::RegisterComponents();
     if (begin == Begin::Loaded) Restart();
 }
 

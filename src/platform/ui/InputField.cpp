@@ -36,9 +36,11 @@ bool Allows(Content content, char32_t c, std::u32string_view before, std::u32str
         case Content::Integer:
         case Content::Decimal:
             if (after.starts_with(U'-')) return false;
-            return digit || (c == U'-' && before.empty()) || (c == U'.' && first && content == Content::Decimal);
+            return digit || (c == U'-' && before.empty()) ||
+                   (c == U'.' && first && content == Content::Decimal);
         case Content::Alphanumeric: return digit || letter;
-        case Content::Email: return digit || letter || Has(U"!#$%&'*+-/=?^_`{|}~.", c) || (c == U'@' && first);
+        case Content::Email:
+            return digit || letter || Has(U"!#$%&'*+-/=?^_`{|}~.", c) || (c == U'@' && first);
         default: return c >= U' ' && (c < 0x7F || c > 0x9F);
     }
 }
@@ -107,7 +109,22 @@ std::string InputField::Shown() const {
 
 // Until it has the focus, a drag is left to the list that it may be in.
 bool InputField::Wants(PointerKind kind) const {
+    if (kind == PointerKind::Scroll) return multiline && Overhang() > 0;
     return IsPress(kind) || (IsDragging(kind) && Focused());
+}
+
+float InputField::Overhang() const {
+    return block.Layout().size.y - TextArea().size.y;
+}
+
+// While it is being edited the text follows the caret, so the wheel moves that.
+void InputField::OnScroll(const PointerEvent& event) {
+    constexpr float LinesPerNotch = 3;
+    const float lines = -event.delta.y * LinesPerNotch;
+    if (Focused())
+        MoveCaret(IndexOnLine(static_cast<int>(lines), std::nullopt), false);
+    else
+        scroll.y += lines * size * TextLayout::LineHeight;
 }
 
 void InputField::OnPointerDown(const PointerEvent& event) {
@@ -134,7 +151,8 @@ void InputField::OnUpdate() {
         const SceneObject* hit = Pointer::WidgetAt(Input::PointerPosition());
         return !hit || !hit->IsWithin(Object());
     };
-    if (!Responds() || Input::KeyPressed(Key::Back) || (Input::PointerPressed() && tappedElsewhere())) EndEdit();
+    if (!Responds() || Input::KeyPressed(Key::Back) || (Input::PointerPressed() && tappedElsewhere()))
+        EndEdit();
     if (Focused()) ReportCaret();
 }
 
@@ -295,7 +313,10 @@ void InputField::ReportCaret() {
 void InputField::DrawText(DrawList& list, const Brush& brush) {
     Refresh();
     const int composedEnd = caret + static_cast<int>(Composing().size());
-    if (Focused()) ScrollToCaret(composedEnd);
+    if (Focused())
+        ScrollToCaret(composedEnd);
+    else if (multiline)
+        scroll.y = std::max(std::min(scroll.y, Overhang()), 0.f);
 
     // A single line may be taller than the padding leaves it.
     const Rect area = TextArea();
@@ -308,7 +329,8 @@ void InputField::DrawText(DrawList& list, const Brush& brush) {
     };
 
     if (Focused() && composedEnd == caret)
-        for (const Rect& rect : SpanRects(std::min(caret, anchor), std::max(caret, anchor))) fill(rect, SelectionColor);
+        for (const Rect& rect : SpanRects(std::min(caret, anchor), std::max(caret, anchor)))
+            fill(rect, SelectionColor);
     TextPaint paint{.color = color, .tint = brush.tint, .restingScale = brush.canvasScale};
     if (!interactable) paint.color.a *= HintAlpha;
     block.Draw(list, toScreen, paint, inner.clip);
@@ -317,5 +339,6 @@ void InputField::DrawText(DrawList& list, const Brush& brush) {
     if (!Focused()) return;
 
     for (const Rect& rect : SpanRects(caret, composedEnd)) fill({rect.min, {rect.size.x, CaretWidth}}, color);
-    if (std::fmod(Time::Elapsed() - lastMoved, BlinkPeriod) < BlinkPeriod / 2) fill(CaretRect(composedEnd), color);
+    if (std::fmod(Time::Elapsed() - lastMoved, BlinkPeriod) < BlinkPeriod / 2)
+        fill(CaretRect(composedEnd), color);
 }

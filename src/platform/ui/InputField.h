@@ -53,6 +53,7 @@ protected:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    void OnScroll(const PointerEvent& event) override;
 
 private:
     void Apply(const Keystroke& stroke);
@@ -69,6 +70,8 @@ private:
     std::u32string Composing() const;
     std::string Masked(std::u32string characters) const;
     Rect TextArea() const;
+    // How much higher than the box the text is.
+    float Overhang() const;
     void Refresh();
     int IndexAt(Vec2 pixel);
     Rect CaretRect(int index) const;
