@@ -6,11 +6,11 @@
 #include "platform/motion/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/providers/Store.h"
+#include "platform/providers/standin/StandIn.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/DeviceText.h"
 #include "platform/ui/Widgets.h"
-#include "platform/vendor/Store.h"
-#include "platform/vendor/standin/StandIn.h"
 #include "platform/web/WebView.h"
 
 void RegisterPlatformComponents() {

@@ -1,7 +1,7 @@
 #include "services/AndroidUtil.h"
 
 #include "platform/core/Journal.h"
-#include "platform/vendor/JavaBridge.h"
+#include "platform/providers/JavaBridge.h"
 
 namespace AndroidUtil {
 namespace {

@@ -7,7 +7,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/ScriptableDataBase.h"
 #include "platform/core/Journal.h"
-#include "platform/vendor/RemoteSettings.h"
+#include "platform/providers/RemoteSettings.h"
 
 namespace {
 

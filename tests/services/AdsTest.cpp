@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/vendor/standin/StandIn.h"
+#include "platform/providers/standin/StandIn.h"
 #include "services/ads/AdMobManager.h"
 #include "support/TestGame.h"
 

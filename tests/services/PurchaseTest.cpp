@@ -1,4 +1,4 @@
-#include "platform/vendor/standin/StandIn.h"
+#include "platform/providers/standin/StandIn.h"
 #include "services/purchases/CloverPacks.h"
 #include "services/purchases/IAPPanel.h"
 #include "services/purchases/IAPPayFormatChanger.h"

@@ -4,7 +4,7 @@
 #include "debug/DebugText.h"
 #include "debug/scenes/ButtonColumn.h"
 #include "foundation/resources/SceneObjectName.h"
-#include "platform/vendor/RemoteSettings.h"
+#include "platform/providers/RemoteSettings.h"
 #include "services/GetServer.h"
 #include "services/ads/AdMobManager.h"
 

@@ -5,7 +5,7 @@
 
 namespace NetworkUtil {
 
-// For the address, or without one for the vendors' services.
+// For the address, or without one for the providers' services.
 inline bool IsNetworkConnected(const std::string& url = {}) {
     return Http::Get().Reachable(url);
 }

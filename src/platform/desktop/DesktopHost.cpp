@@ -16,10 +16,10 @@
 #include "platform/device/SeededDice.h"
 #include "platform/input/InputFeed.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/providers/standin/StandIns.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DiskFiles.h"
-#include "platform/vendor/standin/StandIns.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/device/ShareSheet.h"
 #include "platform/graphics/Screen.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/providers/standin/StandIns.h"
 #include "platform/storage/DiskFiles.h"
-#include "platform/vendor/standin/StandIns.h"
 
 struct HeadlessOptions {
     // Made if it is missing.

@@ -12,7 +12,7 @@ public:
 
     std::unique_ptr<Request> Fetch(const std::string& url) override;
     std::unique_ptr<Request> Post(const std::string& url, const Form& form) override;
-    // Only another machine takes a network; the vendors' stand-ins run on this one. It opens no connection.
+    // Only another machine takes a network; the providers' stand-ins run on this one. It opens no connection.
     bool Reachable(const std::string& url) const override;
 
     // Advances every transfer, and tells whether any is still under way.

@@ -30,7 +30,7 @@ public:
     virtual std::unique_ptr<Request> Fetch(const std::string& url) = 0;
     virtual std::unique_ptr<Request> Post(const std::string& url, const Form& form) = 0;
     // Whether the device has the network that the address takes. Without one, that which the store and the
-    // other vendors' services take.
+    // other providers' services take.
     virtual bool Reachable(const std::string& url) const = 0;
 
     // Percent-encodes everything but letters, digits and "-._~".

@@ -4,7 +4,7 @@
 #include "data/master/Define.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Clock.h"
-#include "platform/vendor/Consent.h"
+#include "platform/providers/Consent.h"
 #include "scenes/audio/AudioManager.h"
 
 namespace {

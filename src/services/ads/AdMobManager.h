@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "platform/providers/Ads.h"
 #include "platform/scene/Component.h"
-#include "platform/vendor/Ads.h"
 
 class AdMobManager : public Component {
 public:

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/vendor/Tracking.h"
+#include "platform/providers/Tracking.h"
 
 using ATTrackingManagerAuthorizationStatus = Tracking::Status;
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/vendor/Store.h"
+#include "platform/providers/Store.h"
 
 class PlaySceneMaster;
 

@@ -2,7 +2,7 @@
 // them through the StoreListener on its object, and so only while that is active.
 #pragma once
 
-#include "platform/vendor/Store.h"
+#include "platform/providers/Store.h"
 #include "screens/common/ScreenPanel.h"
 
 class IAPListenerPanel : public ScreenPanel {

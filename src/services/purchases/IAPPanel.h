@@ -6,7 +6,7 @@
 
 #include "data/master/Lang.h"
 #include "foundation/time/Timer.h"
-#include "platform/vendor/Store.h"
+#include "platform/providers/Store.h"
 #include "screens/common/ScreenPanel.h"
 
 class ApplicationPanel;

@@ -1,10 +1,10 @@
 #include "services/purchases/IAPPayFormatChanger.h"
 
 #include "platform/core/Journal.h"
+#include "platform/providers/Store.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/vendor/Store.h"
 
 void IAPPayFormatChanger::Describe(Description<IAPPayFormatChanger>& d) {
     d.Field("button", &IAPPayFormatChanger::button);

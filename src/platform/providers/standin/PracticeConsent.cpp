@@ -1,8 +1,8 @@
-#include "platform/vendor/standin/PracticeConsent.h"
+#include "platform/providers/standin/PracticeConsent.h"
 
 #include "platform/device/Settings.h"
+#include "platform/providers/standin/StandIn.h"
 #include "platform/storage/Preferences.h"
-#include "platform/vendor/standin/StandIn.h"
 
 namespace {
 

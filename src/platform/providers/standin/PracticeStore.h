@@ -6,7 +6,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
-#include "platform/vendor/Store.h"
+#include "platform/providers/Store.h"
 
 class PracticeStore : public Store {
 public:

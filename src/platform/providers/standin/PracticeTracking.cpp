@@ -1,8 +1,8 @@
-#include "platform/vendor/standin/PracticeTracking.h"
+#include "platform/providers/standin/PracticeTracking.h"
 
 #include "platform/device/Settings.h"
+#include "platform/providers/standin/StandIn.h"
 #include "platform/storage/Preferences.h"
-#include "platform/vendor/standin/StandIn.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Enum.h"
-#include "platform/vendor/Ads.h"
+#include "platform/providers/Ads.h"
 
 class PracticeAds : public Ads {
 public:

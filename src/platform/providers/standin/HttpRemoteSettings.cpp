@@ -1,10 +1,10 @@
-#include "platform/vendor/standin/HttpRemoteSettings.h"
+#include "platform/providers/standin/HttpRemoteSettings.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Settings.h"
 #include "platform/net/Http.h"
-#include "platform/vendor/standin/StandIn.h"
+#include "platform/providers/standin/StandIn.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Remote settings as one JSON object, at the address in the settings file. Without one there are no values.
 #pragma once
 
+#include "platform/providers/RemoteSettings.h"
 #include "platform/scene/Routine.h"
-#include "platform/vendor/RemoteSettings.h"
 
 class HttpRemoteSettings : public RemoteSettings {
 public:

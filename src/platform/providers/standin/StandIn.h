@@ -1,5 +1,5 @@
-// What the stand-ins for the vendors' services share: a way onto the main loop, and a sheet that takes the
-// place of a vendor's own screen. Both outlive scenes.
+// What the stand-ins for the providers' services share: a way onto the main loop, and a sheet that takes the
+// place of a provider's own screen. Both outlive scenes.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/vendor/Store.h"
+#include "platform/providers/Store.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/vendor/standin/PracticeStore.h"
+#include "platform/providers/standin/PracticeStore.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -9,9 +9,9 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Dice.h"
 #include "platform/device/Settings.h"
+#include "platform/providers/standin/StandIn.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Label.h"
-#include "platform/vendor/standin/StandIn.h"
 
 namespace {
 

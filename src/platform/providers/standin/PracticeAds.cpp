@@ -1,8 +1,8 @@
-#include "platform/vendor/standin/PracticeAds.h"
+#include "platform/providers/standin/PracticeAds.h"
 
 #include "platform/device/Settings.h"
+#include "platform/providers/standin/StandIn.h"
 #include "platform/ui/Label.h"
-#include "platform/vendor/standin/StandIn.h"
 
 namespace {
 

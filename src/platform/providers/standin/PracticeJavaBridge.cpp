@@ -1,4 +1,4 @@
-#include "platform/vendor/standin/PracticeJavaBridge.h"
+#include "platform/providers/standin/PracticeJavaBridge.h"
 
 #include <algorithm>
 

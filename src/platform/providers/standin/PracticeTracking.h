@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/vendor/Tracking.h"
+#include "platform/providers/Tracking.h"
 
 class PracticeTracking : public Tracking {
 public:

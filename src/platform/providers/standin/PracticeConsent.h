@@ -1,7 +1,7 @@
 // A consent service that requires no form unless the settings say so, and remembers that it was answered.
 #pragma once
 
-#include "platform/vendor/Consent.h"
+#include "platform/providers/Consent.h"
 
 class PracticeConsent : public Consent {
 public:

@@ -3,8 +3,8 @@
 
 #include <set>
 
+#include "platform/providers/JavaBridge.h"
 #include "platform/scene/Event.h"
-#include "platform/vendor/JavaBridge.h"
 
 class PracticeJavaBridge : public JavaBridge {
 public:

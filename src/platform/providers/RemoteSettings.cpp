@@ -1,4 +1,4 @@
-#include "platform/vendor/RemoteSettings.h"
+#include "platform/providers/RemoteSettings.h"
 
 #include "platform/core/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "platform/vendor/standin/StandIn.h"
+#include "platform/providers/standin/StandIn.h"
 
 #include "platform/input/Input.h"
 #include "platform/scene/Description.h"
