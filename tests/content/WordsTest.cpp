@@ -174,9 +174,9 @@ void CollectCaptions(const Yaml& node, std::set<std::string>& captions) {
 }
 
 TEST_P(EachLanguage, TranslatesTheLayoutsCaptions) {
-    const std::regex word("[a-z]{2}");
+    const std::regex word("[a-z]{2}"), forDevelopers("[Dd]ebug|/Test|/prefabs/");
     for (const std::string& file : assets.List("layouts")) {
-        if (file.find("ebug") != file.npos || file.starts_with("layouts/prefabs/")) continue;
+        if (std::regex_search(file, forDevelopers)) continue;
         SCOPED_TRACE(file);
         std::set<std::string> captions;
         CollectCaptions(assets.ReadYaml(file), captions);
