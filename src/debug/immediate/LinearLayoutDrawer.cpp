@@ -1,6 +1,5 @@
 #include "debug/immediate/LinearLayoutDrawer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/graphics/Screen.h"
@@ -63,10 +62,18 @@ void LinearLayoutDrawer::IncrementXY(int times) {
 }
 
 void LinearLayoutDrawer::AutoMove(float x, float y) {
-    const Vec2 size{std::trunc(x), std::trunc(y)};
-    const int along = isDirectionHorizontal ? 0 : 1, across = 1 - along;
-    current[along] += size[along];
-    newLine[across] = std::max(newLine[across], size[across]);
+    if (isDirectionHorizontal) {
+        current.x += std::trunc(x);
+        UpdateNewLineY(std::trunc(y));
+    } else {
+        current.y += std::trunc(y);
+        UpdateNewLineX(std::trunc(x));
+    }
+}
+
+void LinearLayoutDrawer::UpdateNewLineXY(float x, float y) {
+    UpdateNewLineX(x);
+    UpdateNewLineY(y);
 }
 
 void LinearLayoutDrawer::NewLine() {

@@ -3,6 +3,7 @@
 // switched, they go rightwards and it starts a row.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/log/Log.h"
@@ -70,6 +71,9 @@ public:
 
 private:
     void Turn(bool horizontal, bool beforeNewLine);
+    void UpdateNewLineX(float x) { newLine.x = std::max(newLine.x, x); }
+    void UpdateNewLineY(float y) { newLine.y = std::max(newLine.y, y); }
+    void UpdateNewLineXY(float x, float y);
 
     static inline Color textColor = Color::White();
 

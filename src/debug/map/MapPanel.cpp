@@ -236,7 +236,7 @@ void MapPanel::PushAreaCngButton() {
 void MapPanel::setNode(int node) {
     if (pathNodeSelect) {
         pathNode.push_back(node);
-        setResultText(WithWayOut(fmt::format("経由：[{}]", Joined(pathNode, " , "))));
+        setResultText(pathNode);
     } else {
         goalNodeId = node;
         setTitleText();
@@ -260,7 +260,7 @@ void MapPanel::TestTravel() {
     if (area != nowAreaName) AreaCng(area);
 
     pathNode = travelResult.pathNode;
-    setResultText(TripTexts::Route(travelResult));
+    setResultText(travelResult);
     setTitleText();
     StyleNodes(travelResult.route, Style::OnRoute);
     StyleNodes(pathNode, Style::Via);
@@ -298,6 +298,14 @@ void MapPanel::setTitleText() {
 
 void MapPanel::setResultText(std::string str) {
     Print(*MapResultText, std::move(str));
+}
+
+void MapPanel::setResultText(const TravelSimulator::Travel& travel) {
+    setResultText(TripTexts::Route(travel));
+}
+
+void MapPanel::setResultText(const std::vector<int>& vias) {
+    setResultText(WithWayOut(fmt::format("経由：[{}]", Joined(vias, " , "))));
 }
 
 bool MapPanel::Refuses(std::string_view message) {

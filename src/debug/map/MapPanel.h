@@ -31,7 +31,7 @@ public:
     void getEvtTest();
     // What the packed bag does to the planner's odds.
     void getState();
-    void setResultText() { setResultText(""); }
+    void setResultText() { setResultText(std::string()); }
 
 private:
     using TestMode = TravelSimulator::TestMode;
@@ -49,6 +49,8 @@ private:
     void setTitleText();
     void getPrefTest();
     void setResultText(std::string str);
+    void setResultText(const TravelSimulator::Travel& travel);
+    void setResultText(const std::vector<int>& vias);
     // True, with the message and the way out on show, while via nodes are being chosen.
     bool Refuses(std::string_view message);
 

@@ -41,6 +41,7 @@ void ShowNotificationSwitch(const SceneObject& obj) {
 }  // namespace
 
 void DebugButton::Describe(Description<DebugButton>& d) {
+    d.Field("note", &DebugButton::note);
     d.Field("notificationSwitch", &DebugButton::notificationSwitch);
     d.Operation("UIActive", &DebugButton::UIActive);
     d.Operation("OpenSwitch", &DebugButton::OpenSwitch);
@@ -60,6 +61,7 @@ void DebugButton::Describe(Description<DebugButton>& d) {
 }
 
 void DebugButton::OnEnable() {
+    Say("");
     if (notificationSwitch) ShowNotificationSwitch(*notificationSwitch);
 }
 
@@ -136,12 +138,39 @@ void DebugButton::Debug_Data_Init() {
 }
 
 void DebugButton::Debug_Pop_VideoIcon() {
+    StartRoutine(PopVideoIcon());
+}
+
+Routine DebugButton::PopVideoIcon() {
     const SceneObject& objects = Object().GetInParents<UIMaster>().GameMaster->ObjectMaster->Object();
-    if (const auto* house = objects.Find<ObjectMaster_MainIn>()) house->Radio->IconEnable();
+    const auto* house = objects.Find<ObjectMaster_MainIn>();
+    if (!house || !house->Radio->Object().ActiveSelf()) {
+        Say(house ? "The house has no radio yet." : "The radio is in the house.");
+        co_return;
+    }
+
+    AdMobManager& ads = *SuperGameMaster::admobMgr;
+    if (!ads.Show_OK_RewardVideo() && !ads.nowLoad_rewardVideo) ads.Reload_RewardVideo(true);
+    Say("Fetching a video…");
+    while (ads.nowLoad_rewardVideo) co_await NextFrame();
+    house->Radio->IconEnable();
+    Say(ads.Show_OK_RewardVideo() ? "The radio offers its reward." : "The ad service has no video.");
 }
 
 void DebugButton::Debug_Test_ShowInterStatial() {
-    SuperGameMaster::admobMgr->Show_Interstitial();
+    StartRoutine(ShowInterstitial());
+}
+
+Routine DebugButton::ShowInterstitial() {
+    AdMobManager& ads = *SuperGameMaster::admobMgr;
+    if (!ads.Show_OK_Interstitial() && !ads.nowLoad_Interstitial) {
+        // The manager asks for no other while it holds one that has been shown.
+        ads.interstitial.reset();
+        ads.Reload_Interstitial(true);
+    }
+    Say("Fetching an ad…");
+    while (ads.nowLoad_Interstitial) co_await NextFrame();
+    Say(ads.Show_Interstitial() ? "" : "The ad service has no ad.");
 }
 
 void DebugButton::DebugTest_Notification_Change(SceneObject& obj) {
@@ -151,8 +180,15 @@ void DebugButton::DebugTest_Notification_Change(SceneObject& obj) {
 
 void DebugButton::Debug_Notification_ON(int sec) {
     SuperGameMaster::SendLocalNotification(sec, Define::LOCAL_NOTIFICATION_UNIQUE_ID);
+    Say(SuperGameMaster::GetNoticeFlag() ? fmt::format("The notification is due in {} seconds.", sec)
+                                         : "Notifications are switched off in the options.");
 }
 
 void DebugButton::Debug_Notification_OFF() {
     SuperGameMaster::CancelLocalNotification(Define::LOCAL_NOTIFICATION_UNIQUE_ID);
+    Say("The notification is cancelled.");
+}
+
+void DebugButton::Say(std::string words) {
+    if (note) note->text = std::move(words);
 }

@@ -5,6 +5,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/scene/Component.h"
 
+class Label;
+
 class DebugButton : public Component {
 public:
     static void Describe(Description<DebugButton>& d);
@@ -29,7 +31,7 @@ public:
 
     void Debug_Data_Init();
 
-    // Only in the house, and only with a video ready.
+    // The game never asks for an ad, so these two fetch their own first. The icon is on the house's radio.
     void Debug_Pop_VideoIcon();
     void Debug_Test_ShowInterStatial();
 
@@ -51,6 +53,12 @@ public:
 private:
     void OnEnable() override;
 
+    Routine PopVideoIcon();
+    Routine ShowInterstitial();
+    void Say(std::string words);
+
+    // What came of a button whose effect cannot be seen from the menu.
+    Ref<Label> note;
     // The switch outlasts the scene, and with it this caption.
     Ref<SceneObject> notificationSwitch;
 };

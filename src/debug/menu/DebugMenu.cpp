@@ -28,10 +28,12 @@ void DebugMenuPanel::Open() {
 
 void DebugMenuPanel::OnUpdate() {
     const SaveDataFormat& record = *SuperGameMaster::saveData;
-    status->text = fmt::format("{} clover, {} tickets, {} coupons, {} items, {} mails\nLoaded {}{}",
-                               record.CloverPoint, record.ticket, record.coupon, record.ItemList.size(),
-                               record.MailList.size(), SuperGameMaster::Get_LoadDeviceTime().Format(),
-                               SuperGameMaster::timeError ? " <color=red>(the clock went back)</color>" : "");
+    status->text =
+        fmt::format("{} clover, {} tickets, {} coupons\n{} items, {} keepsakes, {} mails\nLoaded {}{}",
+                    record.CloverPoint, record.ticket, record.coupon, record.ItemList.size(),
+                    SuperGameMaster::Count_CollectionFlag(0), record.MailList.size(),
+                    SuperGameMaster::Get_LoadDeviceTime().Format(),
+                    SuperGameMaster::timeError ? " <color=red>(the clock went back)</color>" : "");
 }
 
 void DebugMenu::Describe(Description<DebugMenu>& d) {

@@ -119,9 +119,8 @@ void TestLocalVorozCode::InitUi() {
     buttons.AddRow(
         {{"ｻﾎﾟｰﾄID\n生成ﾃｽﾄ", [] { SupportUtil::sidToXidString(SupportUtil::GenerateSupportId()); }},
          {"デコード"}});
-    buttons.AddRow({{"Load", [this] { Load(); }}, {"Save", [this] { TestSave(); }}, {"Init\nData", [this] {
-                                                                                         InitSaveData();
-                                                                                     }}});
+    const Action load = [this] { Load(); }, save = [this] { TestSave(); }, init = [this] { InitSaveData(); };
+    buttons.AddRow({{"Load", load}, {"Save", save}, {"Init\nData", init}});
     buttons.Add("End\nTutorial");
 }
 

@@ -188,6 +188,12 @@ void MailScrollView::NewMailEvent() {
     MailEventFormat mail = tables.get_MailEvtDB(Dice::Get().Range(0, tables.count_MailEvtDB()));
     SuperGameMaster::CreateMailEvt(mail);
     PostObj->DispNew(true);
+
+    // The button is on the open mailbox, whose list would be out of date.
+    DeleteMailButtonAll();
+    CreateButtons();
+    CheckNewMail();
+    CheckNoMail();
 }
 
 int MailScrollView::IndexOf(int mailId) {
@@ -244,8 +250,12 @@ void MailScrollView::BackFunc() {
 void MailScrollView::OnUpdate() {
     if (Define::STOP_DEBUGLOG) return;
     const AdMobManager& ads = *SuperGameMaster::admobMgr;
+    const DateTime requested = ads.loadingDate_Interstitial;
+    const std::string age = requested == DateTime()
+                                ? "never asked"
+                                : fmt::format("{:.0f} s", Clock::Get().Now().SecondsSince(requested));
     debugText->text =
-        fmt::format("loading {} / ready {} / reload {} ({}) / {:.0f} s / {}", ads.nowLoad_Interstitial,
-                    ads.Show_OK_Interstitial(), ads.ReloadOK_Interstitial(), ads.reloadCnt_Interstitial,
-                    Clock::Get().Now().SecondsSince(ads.loadingDate_Interstitial), ads.errMsg_Interstitial);
+        fmt::format("loading {} / ready {} / reload {} ({}) / {} / {}", ads.nowLoad_Interstitial,
+                    ads.Show_OK_Interstitial(), ads.ReloadOK_Interstitial(), ads.reloadCnt_Interstitial, age,
+                    ads.errMsg_Interstitial);
 }
