@@ -1,4 +1,5 @@
 #include "app/Components.h"
+#include "foundation/behaviours/ScreenHigh.h"
 #include "foundation/behaviours/BtnHoldChecker.h"
 #include "foundation/behaviours/ClickHandler.h"
 #include "foundation/behaviours/DropDownList.h"
@@ -33,4 +34,5 @@ void RegisterFoundationComponents() {
     RegisterComponent<ScrollbarChecker>("ScrollbarChecker");
     RegisterComponent<ScrollController2>("ScrollController2");
     RegisterComponent<Transition>("Transition");
+    RegisterComponent<ScreenHigh>("ScreenHigh");
 }

@@ -29,6 +29,21 @@ bool Fits(const TextLayout& layout, Vec2 room, float size) {
     return !layout.splitsWord && layout.size.x <= room.x + 0.5f && layout.size.y - leading <= room.y;
 }
 
+// Wraps at the narrowest width that needs no more lines, so that no word is left alone on the last.
+void EvenOut(TextLayout& layout, std::string_view text, const TextStyle& style, float scale) {
+    constexpr int Refinements = 5;
+    if (layout.splitsWord || std::ssize(layout.lines) <= std::ranges::count(text, '\n') + 1) return;
+    float tooNarrow = layout.size.x / 2;
+    for (int i = 0; i < Refinements; ++i) {
+        const float width = (tooNarrow + layout.size.x) / 2;
+        TextLayout narrower = TextLayout::Of(text, style, width, scale);
+        if (narrower.splitsWord || narrower.lines.size() > layout.lines.size())
+            tooNarrow = width;
+        else
+            layout = std::move(narrower);
+    }
+}
+
 // Calls back with each row of each glyph and its start: x in samples and y in pixels, from the run's start.
 void ForEachRow(std::span<const Character> run, float resolution, auto visit) {
     for (const Character& c : run) {
@@ -85,6 +100,7 @@ void TextBlock::LayOut() {
         size = std::max(size - 1, smallest);
         layout = TextLayout::Of(text, style, width, size / style.size);
     }
+    if (frame.wrap && frame.alignment.x == 0.5f) EvenOut(layout, text, style, size / style.size);
 
     shownLines = static_cast<int>(layout.lines.size());
     while (frame.truncate && shownLines > 1 && layout.lines[shownLines - 1].baseline > frame.size.y) --shownLines;

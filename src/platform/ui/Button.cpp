@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr Color Paper{0.97f, 0.94f, 0.87f, 1};
+
 Color Mix(Color from, Color to, float share) {
     return {std::lerp(from.r, to.r, share), std::lerp(from.g, to.g, share), std::lerp(from.b, to.b, share),
             std::lerp(from.a, to.a, share)};
@@ -50,10 +52,13 @@ bool Button::Wants(PointerKind kind) const {
 void Button::Affect(Brush& brush) const {
     if (!feedback || CoversMostOfScreen(brush)) return;
     if (!interactable) {
-        if (disabledSprite)
+        if (disabledSprite) {
             brush.face = &disabledSprite;
-        else
+        } else {
+            // It fades into blank paper, not into whatever lies behind it.
+            if (colors.disabled.a < 1) brush.backing = Paper * brush.tint;
             brush.tint = brush.tint * colors.disabled;
+        }
         return;
     }
     if (Pressed() && pressedSprite) brush.face = &pressedSprite;

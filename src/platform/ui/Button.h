@@ -9,7 +9,7 @@ struct ColorBlock {
     Color normal = Color::White();
     Color highlighted = Color::White();
     Color pressed{0.86f, 0.83f, 0.78f, 1};
-    Color disabled{0.96f, 0.95f, 0.93f, 0.55f};
+    Color disabled{1, 1, 1, 0.42f};
     // Seconds that the pressed look takes to wear off.
     float fadeDuration = 0.1f;
 };

@@ -12,6 +12,7 @@ void Descend(Brush& brush, const SceneObject& object, std::vector<Widget*>& widg
     brush.toScreen = brush.toScreen * object.LocalToParent();
     brush.rect = object.HasRect() ? object.FindRect()->Local() : Rect{};
     brush.face = nullptr;
+    brush.backing = Color::Clear();
     widgets.clear();
     AppendLiveWidgets(object, widgets);
     for (const Widget* widget : widgets) widget->Affect(brush);

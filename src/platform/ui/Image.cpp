@@ -149,6 +149,14 @@ void CutSector(DrawList& list, const Image& image) {
     }
 }
 
+// Leaves out what is as faint as a shadow.
+Bitmap SolidPartInWhite(Bitmap picture) {
+    constexpr int Shadow = 96;
+    for (Pixel& pixel : picture.Pixels())
+        pixel = {255, 255, 255, static_cast<std::uint8_t>(std::max(pixel.a - Shadow, 0) * 255 / (255 - Shadow))};
+    return picture;
+}
+
 }  // namespace
 
 void Image::Describe(Description<Image>& d) {
@@ -167,14 +175,30 @@ void Image::SetNativeSize() {
 }
 
 void Image::DrawPicture(DrawList& list, const Brush& brush) {
-    const Sprite& shown = brush.face ? *brush.face : sprite;
+    if (brush.backing.a > 0 && color.a > 0)
+        Draw(list, brush, Silhouette(), brush.backing.WithAlpha(brush.backing.a * color.a));
+    Draw(list, brush, brush.face ? *brush.face : sprite, color * brush.tint);
+}
+
+Sprite Image::Silhouette() {
+    if (!sprite) return {};
+    if (silhouetteSource.lock() != sprite.texture) {
+        silhouetteSource = sprite.texture;
+        silhouette = std::make_shared<Texture>(SolidPartInWhite(*sprite.texture->Pixels()));
+    }
+    Sprite white = sprite;
+    white.texture = silhouette;
+    return white;
+}
+
+void Image::Draw(DrawList& list, const Brush& brush, const Sprite& shown, Color tint) {
     const bool partial = fill != Fill::None && fillAmount < 1;
-    if (color.a <= 0 || brush.rect.Empty() || (partial && fillAmount <= 0)) return;
+    if (tint.a <= 0 || brush.rect.Empty() || (partial && fillAmount <= 0)) return;
     if (brush.clip && brush.Placement().Bounds(brush.rect).Intersection(*brush.clip).Empty()) return;
 
     const bool fitted = shown && keepAspect;
     const Rect rect = fitted ? FittedInto(brush.rect, shown.NativeSize(), Object().Ui().pivot) : brush.rect;
-    Painter painter{list, shown, brush.Placement(), color * brush.tint, brush.clip};
+    Painter painter{list, shown, brush.Placement(), tint, brush.clip};
     const bool straight = fill == Fill::Horizontal || fill == Fill::Vertical;
     if (partial && straight)
         painter.window =

@@ -28,4 +28,12 @@ public:
     // The side that the fill starts from; for Radial90 the corner that it turns around.
     Anchor fillOrigin = Anchor::LowerLeft;
     bool clockwise = true;
+
+private:
+    void Draw(DrawList& list, const Brush& brush, const Sprite& shown, Color tint);
+    Sprite Silhouette();
+
+    // Made when first needed, and again when the sprite's texture has changed.
+    std::shared_ptr<const Texture> silhouette;
+    std::weak_ptr<const Texture> silhouetteSource;
 };

@@ -25,6 +25,8 @@ struct Brush {
     bool takesTaps = true;
     // Replaces the sprite of this one object's image.
     const Sprite* face = nullptr;
+    // Fills the shape of this one object's image from behind.
+    Color backing = Color::Clear();
 
     Affine Placement() const { return {toScreen.x, toScreen.y, toScreen.origin + shift}; }
     void ClipTo(const Rect& local);

@@ -11,6 +11,9 @@ void HelpPanel::Describe(Description<HelpPanel>& d) {
     d.Base<MessagePanel>();
     d.Field("PanelText", &HelpPanel::PanelText);
     d.Field("HelpWindow", &HelpPanel::HelpWindow);
+    d.Field("subject", &HelpPanel::subject);
+    d.Field("besideSubject", &HelpPanel::besideSubject);
+    d.Field("usualPlace", &HelpPanel::usualPlace);
 }
 
 void HelpPanel::Explain(const std::string& text, Action then) {
@@ -25,6 +28,7 @@ void HelpPanel::OpenPanel(const std::string& text) {
 
     BlockTaps(ReadingSeconds);
     PanelText->text = text;
+    if (subject) HelpWindow->SetParent(subject->ActiveSelf() ? besideSubject : usualPlace);
     SetActive(true);
     HelpWindow->SetActive(!text.empty());
     Object().Get<Image>().color = text.empty() ? Color::Clear() : UIMaster::VeilColor;

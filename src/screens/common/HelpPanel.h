@@ -39,5 +39,7 @@ private:
 
     Ref<Label> PanelText;
     Ref<SceneObject> HelpWindow;
+    // Optional: while `subject` is shown, the window stands on `besideSubject` instead of `usualPlace`.
+    Ref<SceneObject> subject, besideSubject, usualPlace;
     std::deque<Message> ActionStock;
 };
