@@ -6,6 +6,7 @@
 #include "foundation/ui/ButtonUtil.h"
 #include "foundation/ui/LayoutGroupUtil.h"
 #include "foundation/util/Objects.h"
+#include "platform/ui/Label.h"
 
 using namespace LocalApplication;
 
@@ -14,6 +15,8 @@ ButtonColumn::ButtonColumn(std::optional<float> side, AnyObject parent) {
 
     button = &ButtonUtil::Create(column).Object();
     if (side) RectTransformExtensions::SetSizeRt(button, *side);
+    // The captions bring their own line breaks.
+    ButtonExtensions::GetText(button->Get<Button>())->wrap = false;
     ComponentExtensions::SetAsPrototype(button);
 
     HorizontalLayout& group = LayoutGroupUtil::CreateHorizontal(column);

@@ -5,6 +5,8 @@
 #include "debug/scenes/ButtonColumn.h"
 #include "foundation/resources/SceneObjectName.h"
 #include "platform/providers/RemoteSettings.h"
+#include "platform/providers/standin/StandIn.h"
+#include "platform/scene/World.h"
 #include "services/GetServer.h"
 #include "services/ads/AdMobManager.h"
 
@@ -89,6 +91,8 @@ void TestAd::InitUi() {
 }
 
 void TestAd::OnOverlay() {
+    // The lines would be drawn across an ad or the inspector.
+    if (!World::Get().Live<StandInSheet>().empty()) return;
     auto lines = BeginLines();
     lines.DrawStringf("deltaTime:{0}", Time::Delta());
     if (adm) lines.DrawString(adm->GetStatusString());
