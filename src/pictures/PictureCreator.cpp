@@ -28,6 +28,18 @@ Sprite LoadStored(int actId) {
     return {};
 }
 
+// Finishes the keeping of postcards that reached the album while the record did not get written.
+void EndKeptPostcards() {
+    const SaveManager& files = *SuperGameMaster::saveMgr;
+    bool ended = false;
+    for (std::size_t index = 0; index < files.tmpPictureId.size(); ++index) {
+        const auto event = EventTimerManager::get_ActEvt_forId(files.tmpPictureId[index]);
+        if (event && files.AlbumEndsWith(files.tmpPicture[index], event->addTime, files.tmpPicture.size()))
+            ended = EventTimerManager::delete_ActEvt_forId(event->id);
+    }
+    if (ended && SuperGameMaster::SaveData()) PictureCreator::DropStalePostcards();
+}
+
 }  // namespace
 
 Bitmap PictureCreator::PictureCreate(int setId, int charaId, bool rndFix) {
@@ -44,6 +56,7 @@ Routine PictureCreator::Proc() {
     ChangePictureData(-1, SaveDataFormat::Never());
     tmpTexture.clear();
     DropStalePostcards();
+    EndKeptPostcards();
 
     SaveManager& files = *SuperGameMaster::saveMgr;
     const auto arrivals = EventTimerManager::get_ActEvtList_forType(TimerEvent::Type::Picture);

@@ -8,6 +8,7 @@
 #include "platform/scene/Description.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -46,16 +47,50 @@ std::vector<const SceneObject*> FieldTargets(const std::string& name) {
     return targets;
 }
 
+bool TakesPresses(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        return handler && component->Live() &&
+               (handler->Wants(PointerKind::Click) || handler->Wants(PointerKind::Down));
+    });
+}
+
+// It takes the taps from one corner of the screen to the other.
+bool IsVeil(std::span<Widget* const> widgets, const Brush& brush) {
+    if (!brush.takesTaps || brush.clip) return false;
+    const Vec2 screen(Screen::Get().Dimensions());
+    const Affine toLocal = brush.toScreen.Inverse();
+    return toLocal.x != Vec2(0) && std::ranges::any_of(widgets, [&](const Widget* widget) {
+               return widget->TakesTapAt(toLocal(Vec2(1)), brush) &&
+                      widget->TakesTapAt(toLocal(screen - 1.0f), brush);
+           });
+}
+
 }  // namespace
 
 std::vector<SceneObject*> Visible() {
-    return InSight([](const SceneObject& object) {
-        return std::ranges::any_of(object.Components(), [](const auto& component) {
-            const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
-            return handler && component->Live() &&
-                   (handler->Wants(PointerKind::Click) || handler->Wants(PointerKind::Down));
-        });
+    return InSight(TakesPresses);
+}
+
+std::vector<SceneObject*> Unveiled() {
+    const SceneObject* veil = nullptr;
+    std::vector<const SceneObject*> inFront;
+    WalkCanvases([&](std::span<Widget* const> widgets, const Brush& brush) {
+        inFront.push_back(&widgets.front()->Object());
+        if (!IsVeil(widgets, brush)) return;
+        veil = inFront.back();
+        inFront.clear();
     });
+    std::ranges::sort(inFront);
+    return InSight([&](const SceneObject& object) {
+        return (!veil || std::ranges::binary_search(inFront, &object) || veil->IsWithin(object)) &&
+               TakesPresses(object);
+    });
+}
+
+std::string Title(const SceneObject& control) {
+    const auto operations = Operations(control);
+    return operations.empty() ? control.name : fmt::format("{}", fmt::join(operations, ", "));
 }
 
 std::vector<SceneObject*> Named(const std::string& name) {

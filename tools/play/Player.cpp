@@ -37,7 +37,7 @@ void Player::Kill() {
 
 void Player::Step() {
     if (host.application.quitAsked) throw PlayFailure("the game has quit");
-    host.Step();
+    host.Step(1.0 / framesPerSecond);
 }
 
 void Player::Wait(double seconds) {
@@ -45,7 +45,7 @@ void Player::Wait(double seconds) {
 }
 
 bool Player::WaitFor(const std::function<bool()>& condition, double seconds) {
-    for (double frames = seconds * HeadlessHost::FramesPerSecond; !condition(); --frames) {
+    for (double frames = seconds * framesPerSecond; !condition(); --frames) {
         if (frames < 0.5) return false;
         Step();
     }
@@ -64,13 +64,14 @@ bool Player::SceneSettled() const {
 }
 
 void Player::Stroke(Vec2 from, Vec2 to, double holdSeconds) {
-    constexpr int MoveFrames = 12;
+    constexpr int MovesPerSecond = 5;
+    const int moveFrames = std::max(framesPerSecond / MovesPerSecond, 1);
 
     InputFeed::Press(from);
     Step();
     Wait(holdSeconds);
-    for (int frame = 1; from != to && frame <= MoveFrames; ++frame) {
-        InputFeed::Move(from + (to - from) * (static_cast<float>(frame) / MoveFrames));
+    for (int frame = 1; from != to && frame <= moveFrames; ++frame) {
+        InputFeed::Move(from + (to - from) * (static_cast<float>(frame) / moveFrames));
         Step();
     }
     InputFeed::Release(to);

@@ -50,6 +50,8 @@ public:
     void Away(double seconds);
 
     HeadlessHost host;
+    // Lower is a slow machine, on which the same time takes fewer frames.
+    int framesPerSecond = HeadlessHost::FramesPerSecond;
 
 private:
     std::string firstScene;

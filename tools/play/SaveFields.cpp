@@ -8,6 +8,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/save/RecordCodec.h"
 #include "data/save/SaveManager.h"
+#include "pictures/album/Thumbnails.h"
 
 namespace {
 
@@ -75,6 +76,13 @@ std::vector<int> AlbumOrder() {
     return ranks;
 }
 
+int PicturesThatOpen() {
+    int count = 0;
+    for (int index = 0; index < SuperGameMaster::GetPictureListCount(true); ++index)
+        count += DecodeAlbumPicture(index).has_value();
+    return count;
+}
+
 }  // namespace
 
 std::optional<std::string> SaveField(std::string_view name) {
@@ -84,6 +92,7 @@ std::optional<std::string> SaveField(std::string_view name) {
 
     if (TakeName(path, "album_Path")) return Follow(SuperGameMaster::saveMgr->album_Path, path);
     if (TakeName(path, "album_Order")) return Follow(AlbumOrder(), path);
+    if (TakeName(path, "album_Opens")) return Follow(PicturesThatOpen(), path);
     if (TakeName(path, "tmpPictureId")) return Follow(SuperGameMaster::saveMgr->tmpPictureId, path);
     if (!TakeName(path, "stock")) return Follow(*SuperGameMaster::saveData, path);
     const std::optional<int> itemId = TakeIndex(path);

@@ -5,6 +5,7 @@
 //     MailList.size        a list's length; album_Path and tmpPictureId count the picture files
 //     MailList[0].opened   an element, and a field of it
 //     album_Order          the album's pictures, each as its rank by age: 0,1,2 until one is moved
+//     album_Opens          how many of the album's pictures can be read and decoded
 //     stock[1000]          how many of that item the player holds
 #pragma once
 

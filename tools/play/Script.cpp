@@ -10,6 +10,7 @@
 #include "platform/ui/Pointer.h"
 #include "play/Controls.h"
 #include "play/Expectations.h"
+#include "play/SaveFields.h"
 #include "play/Shortcuts.h"
 
 namespace {
@@ -33,6 +34,17 @@ std::optional<Vec2> ReachNow(const std::string& name, int nth) {
         if (++number == nth || nth == 0)
             if (const auto pixel = Pointer::Reach(*control)) return pixel;
     return std::nullopt;
+}
+
+// Flushed, so that the line is there even if the program is killed.
+void PrintFields(Words& words) {
+    while (!words.Done()) {
+        const std::string name = words.Next();
+        const auto value = SaveField(name);
+        if (!value) throw PlayFailure("there is no field '" + name + "' in the record");
+        fmt::print("{}={}{}", name, *value, words.Done() ? '\n' : ' ');
+    }
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -105,10 +117,14 @@ bool Script::SetUpDevice(const std::string& verb, Words& words) {
         player.host.clock.Set(*now);
     } else if (verb == "settings") {
         player.UseSettings(Yaml::Parse(words.Rest(), currentFile));
+    } else if (verb == "frame-rate") {
+        player.framesPerSecond = std::max(words.Whole(), 1);
     } else if (verb == "network") {
         player.host.http.reachable = words.Next() == "on";
     } else if (verb == "journal") {
-        Journal::SetListener([](Journal::Level, std::string_view line) { fmt::print("{}\n", line); });
+        Journal::SetListener([](Journal::Level level, std::string_view line) {
+            fmt::print("{}{}\n", level == Journal::Level::Error ? "error: " : "", line);
+        });
     } else {
         return false;
     }
@@ -149,6 +165,7 @@ bool Script::Play(const std::string& verb, Words& words) {
         {"until", [](Script& s, Words& w) { s.Expect(w, ControlPatience); }},
         {"shot", [](Script& s, Words& w) { s.Shoot(w.Rest()); }},
         {"controls", [](Script&, Words&) { fmt::print("{}", Controls::Describe()); }},
+        {"print", [](Script&, Words& w) { PrintFields(w); }},
         {"give", [](Script&, Words& w) { Shortcuts::Give(w); }},
         {"forget", [](Script&, Words& w) { Shortcuts::Forget(w); }},
         {"roll", [](Script& s, Words& w) { s.dice.Load(w.Whole()); }},
@@ -159,10 +176,8 @@ bool Script::Play(const std::string& verb, Words& words) {
              s.player.Away(0);
              s.Await("MainOut");
          }},
-        {"monkey",
-         [](Script& s, Words& w) {
-             for (int actions = w.Whole(); actions > 0; --actions) s.monkey.Act();
-         }},
+        {"monkey", [](Script& s, Words& w) { s.monkey.Play(w.Whole()); }},
+        {"tally", [](Script& s, Words&) { fmt::print("{}", s.monkey.Tally()); }},
     };
     if (!Lines.contains(verb)) return false;
     if (ended) throw PlayFailure("the game has ended; `start` starts it again");

@@ -46,6 +46,8 @@ public:
     bool Update_PictureIndex();
     // The PNG, from the picture's file or else from its copy.
     std::optional<Bytes> Load_Picture_Album(int idx);
+    // One of the album's last `among` pictures is this very postcard, with this date.
+    bool AlbumEndsWith(ByteView png, DateTime date, std::size_t among) const;
     Routine Load_Picture();
     void CheckPictureDirectory();
 
@@ -86,6 +88,7 @@ private:
     void RebuildIndex();
     void AdoptStoredPictures();
     Routine LoadIndex(bool back);
+    void DeleteLeftovers();
     Routine DeleteStrayThumbnails();
     Routine LoadTmpPictures();
     bool LoadTmpPicture(int idx);

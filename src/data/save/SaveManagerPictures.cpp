@@ -65,9 +65,10 @@ bool WriteWithCopy(const std::string& path, ByteView bytes) {
     return true;
 }
 
+// The picture goes last, so that an interruption leaves no copy or thumbnail without it.
 void RemovePictureFiles(const std::string& name) {
     const std::string path = PathOf(name);
-    for (const std::string& file : {path, BackupOf(path), std::string(path).append(ThumbnailEnding)})
+    for (const std::string& file : {std::string(path).append(ThumbnailEnding), BackupOf(path), path})
         Files::Get().Remove(file);
 }
 
@@ -251,6 +252,13 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
     return png;
 }
 
+bool SaveManager::AlbumEndsWith(ByteView png, DateTime date, std::size_t among) const {
+    const Bytes file = AlbumFile{png, date}.Encode();
+    return std::ranges::any_of(
+        std::span(album_Path).last(std::min(among, album_Path.size())),
+        [&file](const std::string& name) { return Files::Get().Read(PathOf(name)) == file; });
+}
+
 void SaveManager::CheckPictureDirectory() {
     MakePictureFolder();
     if (!Files::Get().Exists(IndexPath()) && !Files::Get().Exists(IndexPath(true))) RebuildIndex();
@@ -283,6 +291,7 @@ Routine SaveManager::Load_Picture() {
     co_await NextFrame();
     co_await LoadIndex(false);
     co_await LoadTmpPictures();
+    DeleteLeftovers();
     co_await NextFrame();
     isLoadOK_Picture = true;
 }
@@ -314,6 +323,14 @@ Routine SaveManager::LoadIndex(bool back) {
     }
     if (load_Binary_Version < FirstVersionThatDeletesThumbnails) co_await DeleteStrayThumbnails();
     SuperGameMaster::LoadingProgress += 5;
+}
+
+// What interrupted writes have left. An album file that the index lacks stays: it may be a picture's only
+// copy.
+void SaveManager::DeleteLeftovers() {
+    Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir());
+    for (const std::string& name : ListFolder(SaveType::Temp))
+        if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(name);
 }
 
 Routine SaveManager::DeleteStrayThumbnails() {

@@ -13,7 +13,9 @@ Bitmap HeadlessScreen::ReadPixels() {
 }
 
 HeadlessApplication::HeadlessApplication(const HeadlessOptions& options)
-    : version(options.version), dataFolder(PrepareDataFolder(options.dataFolder)), language(options.language) {}
+    : version(options.version),
+      dataFolder(PrepareDataFolder(options.dataFolder)),
+      language(options.language) {}
 
 bool HeadlessApplication::OpenLink(std::string_view link) {
     if (!MayOpen(link)) return false;
@@ -31,9 +33,8 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     InputFeed::Reset();
 }
 
-void HeadlessHost::Step() {
-    constexpr double FrameSeconds = 1.0 / FramesPerSecond;
-    if (http.Advance()) std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
-    clock.Pass(FrameSeconds);
-    World::Get().RunFrame(FrameSeconds);
+void HeadlessHost::Step(double seconds) {
+    if (http.Advance()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    clock.Pass(seconds);
+    World::Get().RunFrame(seconds);
 }

@@ -145,7 +145,7 @@ public:
 
     // Runs one frame of the world. While a request is under way, the frame also lasts its time in reality,
     // so that a time-out gives a server as long as it would in the window.
-    void Step();
+    void Step(double seconds = 1.0 / FramesPerSecond);
 
     DiskFiles files;
     VirtualClock clock;

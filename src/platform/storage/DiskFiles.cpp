@@ -35,6 +35,15 @@ void FlushFolderOf(const std::string& path) {
     if (folder) fsync(folder.Number());
 }
 
+std::vector<fs::path> FilesIn(const std::string& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator();
+         entry.increment(error))
+        if (entry->is_regular_file(error)) files.push_back(entry->path());
+    return files;
+}
+
 bool FailedForAbsence() {
     return errno == ENOENT || errno == ENOTDIR;
 }
@@ -65,10 +74,8 @@ std::optional<Bytes> DiskFiles::Read(const std::string& path) const {
 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {
     std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error))
-        if (entry->is_regular_file(error) && entry->path().extension() != DraftEnding)
-            names.push_back(entry->path().filename());
+    for (const fs::path& file : FilesIn(folder))
+        if (file.extension() != DraftEnding) names.push_back(file.filename());
     std::ranges::sort(names);
     return names;
 }
@@ -88,6 +95,11 @@ bool DiskFiles::Rename(const std::string& from, const std::string& to) {
 
 bool DiskFiles::Remove(const std::string& path) {
     return unlink(path.c_str()) == 0 || FailedForAbsence();
+}
+
+void DiskFiles::RemoveDrafts(const std::string& folder) {
+    for (const fs::path& file : FilesIn(folder))
+        if (file.extension() == DraftEnding) unlink(file.c_str());
 }
 
 bool DiskFiles::MakeFolder(const std::string& path) {

@@ -11,6 +11,7 @@ public:
     bool Replace(const std::string& path, ByteView contents) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
+    void RemoveDrafts(const std::string& folder) override;
     bool MakeFolder(const std::string& path) override;
 };
 

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // True when the file is gone afterwards.
     virtual bool Remove(const std::string& path) = 0;
+    // Deletes what Replace left in the folder when the program was killed.
+    virtual void RemoveDrafts(const std::string& folder) = 0;
     // Makes the folders above it too. True when it exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
 };
