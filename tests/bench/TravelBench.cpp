@@ -30,7 +30,8 @@ void ComposeAndEncodeAPostcard(benchmark::State& state) {
         state.PauseTiming();
         Assets nothingDecoded({Assets::BakedFolder()});
         state.ResumeTiming();
-        benchmark::DoNotOptimize(PictureCreator::PictureCreate(designs[next++ % designs.size()].id, 0).EncodePng());
+        benchmark::DoNotOptimize(
+            PictureCreator::PictureCreate(designs[next++ % designs.size()].id, 0).EncodePng());
     }
 }
 

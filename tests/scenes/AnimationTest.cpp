@@ -17,8 +17,8 @@ namespace {
 struct AnmSample {
     Bytes modules{2, /**/ 0, 0, 10, 20, /**/ 12, 4, 6, 8};
     Bytes extensions{0};
-    Bytes frames{2, /**/ 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                 /**/ 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Bytes frames{2,      /**/ 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                 /**/ 0, 1,      2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Bytes sprites{0, 3, /**/ 0, 0, 0, 0, 0, 0, /**/ 1, 0xff, 0xce, 0, 25, 0, /**/ 1, 0, 0, 0, 0, 0};
     Bytes actions{2, /**/ 0, 0, 2, 0, 0, /**/ 0, 2, 3, 0xc3, 0x88, 0};
     Bytes steps{0, 5, /**/ 0, 2, /**/ 9, 0, /**/ 1, 1, /**/ 0, 1, /**/ 1, 1};
@@ -47,7 +47,10 @@ TEST(AnmData, ReadsExtensionsSignedPlacesCharactersAndRuns) {
 
 TEST(AnmData, RefusesAFileThatIsCutShortOrLeavesItsTables) {
     const std::map<std::string, void (*)(AnmSample&)> faults{
-        {"extension", [](AnmSample& s) { s.extensions = {1, 2, 0, 1}; }},
+        {"extension",
+         [](AnmSample& s) {
+             s.extensions = {1, 2, 0, 1};
+         }},
         {"frame's sprites", [](AnmSample& s) { s.frames[22] = 3; }},
         {"sprite count", [](AnmSample& s) { s.sprites[0] = 0x80; }},
         {"sprite's module", [](AnmSample& s) { s.sprites[2] = 2; }},
@@ -76,7 +79,7 @@ protected:
         return Create("sample");
     }
 
-    void Store(const Bytes& file) { overlay.Write("art/sample.anm", AsText(file));    }
+    void Store(const Bytes& file) { overlay.Write("art/sample.anm", AsText(file)); }
 
     static AnmAnimation& Create(const std::string& path, const std::string& sheet = "ui/panel") {
         return AnmAnimation::CreateSceneObject("aniObj", path, sheet).Get<AnmAnimation>();

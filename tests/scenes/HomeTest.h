@@ -19,7 +19,8 @@ protected:
     }
 
     void Settle() {
-        ASSERT_TRUE(player.WaitFor([this] { return World::Get().SceneName() != "InitScene" && player.SceneSettled(); }, 30));
+        ASSERT_TRUE(player.WaitFor(
+            [this] { return World::Get().SceneName() != "InitScene" && player.SceneSettled(); }, 30));
     }
 
     void Reload(double secondsAway = 0) {

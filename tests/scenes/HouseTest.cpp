@@ -12,14 +12,19 @@ TEST_F(House, TheFrogsPastimeFollowsItsPatternByTheHour) {
     const struct {
         int pattern, restLeft;
         std::string pose;
-    } cases[]{{0, 99999, "syokuzi_ie"}, {0, 43200 - 4 * 3600 + 1, "syokuzi_ie"}, {0, 43200 - 4 * 3600, "dokusyo_ie"},
-              {1, 43200 - 6 * 3600, "inemuri_ie"}, {0, 3599, "sagyou_ie"}, {2, -99999, "hikki_ie"}};
+    } cases[]{{0, 99999, "syokuzi_ie"},
+              {0, 43200 - 4 * 3600 + 1, "syokuzi_ie"},
+              {0, 43200 - 4 * 3600, "dokusyo_ie"},
+              {1, 43200 - 6 * 3600, "inemuri_ie"},
+              {0, 3599, "sagyou_ie"},
+              {2, -99999, "hikki_ie"}};
     Open(Scenes::MainIn);
     for (const auto& [pattern, restLeft, pose] : cases) {
         Record().frogMotion = pattern;
         Record().restTime = restLeft;
         The<Frog>().CreateCheck();
-        EXPECT_EQ(The<Frog>().Object().Get<AnmAnimationObj>().aniName, "AniAnimation/MainIn/" + pose) << restLeft;
+        EXPECT_EQ(The<Frog>().Object().Get<AnmAnimationObj>().aniName, "AniAnimation/MainIn/" + pose)
+            << restLeft;
         EXPECT_EQ(Record().frogMotion, pattern);
     }
     for (const int undrawn : {-1, 3}) {

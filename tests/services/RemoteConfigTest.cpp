@@ -18,7 +18,8 @@ struct RemoteConfigTest : testing::Test {
     static std::string Png() { return std::string(AsText(Bitmap({4, 3}, Bitmap::Format::Rgb).EncodePng())); }
 
     LoopbackServer server;
-    TestGame game{{.settings = "{remoteConfig: '" + server.Url("/config") + "', hosts: {notice: '" + server.Url() + "'}}"}};
+    TestGame game{{.settings = "{remoteConfig: '" + server.Url("/config") + "', hosts: {notice: '" +
+                               server.Url() + "'}}"}};
 };
 
 TEST_F(RemoteConfigTest, ANoticeArrivesAndOutlivesLaterFailures) {

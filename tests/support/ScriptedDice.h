@@ -12,7 +12,8 @@ class ScriptedDice : public Dice {
 public:
     enum class Then { Lowest, Highest };
 
-    explicit ScriptedDice(std::deque<int> rolls = {}, Then then = Then::Lowest) : rolls(std::move(rolls)), then(then) {}
+    explicit ScriptedDice(std::deque<int> rolls = {}, Then then = Then::Lowest)
+        : rolls(std::move(rolls)), then(then) {}
 
     // Throws for a roll that the range could not give.
     int Range(int min, int max) override {
@@ -20,7 +21,8 @@ public:
         if (rolls.empty()) return then == Then::Lowest ? min : highest;
         const int roll = rolls.front();
         rolls.pop_front();
-        if (roll < min || roll > highest) throw std::out_of_range("the roll " + std::to_string(roll) + " is out of range");
+        if (roll < min || roll > highest)
+            throw std::out_of_range("the roll " + std::to_string(roll) + " is out of range");
         return roll;
     }
 

@@ -8,10 +8,13 @@
 
 class SmallGame : public TestGame {
 public:
-    static constexpr int Bun = 0, Feast = 1, FourLeaf = 1000, Stick = 2000, Lamp = 2001, Plum = 3000, Honey = 3001;
+    static constexpr int Bun = 0, Feast = 1, FourLeaf = 1000, Stick = 2000, Lamp = 2001, Plum = 3000,
+                         Honey = 3001;
     static constexpr int Duckling = 0, Newt = 1, Mole = 0, Wren = 1;
 
-    explicit SmallGame(TestWorldOptions options = {}) : TestGame(WithSmallMap(std::move(options))) { SkipTutorial(); }
+    explicit SmallGame(TestWorldOptions options = {}) : TestGame(WithSmallMap(std::move(options))) {
+        SkipTutorial();
+    }
 
     static ScriptableDataBase& Tables() { return *SuperGameMaster::sDataBase; }
 

@@ -15,8 +15,13 @@ using Kind = TimerEvent::Type;
 
 struct TimedEventsTest : testing::Test, SmallGame {
     static void Add(Kind type, int span, int activeTime, int evtId = 0, std::vector<int> values = {}) {
-        Timers::TimerAdd({.id = -1, .timeSpanSec = span, .activeTime = activeTime, .evtType = type, .evtId = evtId,
-                          .evtValue = std::move(values), .trigger = activeTime == -1});
+        Timers::TimerAdd({.id = -1,
+                          .timeSpanSec = span,
+                          .activeTime = activeTime,
+                          .evtType = type,
+                          .evtId = evtId,
+                          .evtValue = std::move(values),
+                          .trigger = activeTime == -1});
     }
 
     static std::vector<std::pair<int, int>> IdsAndSpans(const Timers::Events& events) {
@@ -88,7 +93,8 @@ TEST_F(TimedEventsTest, GiftsBecomeMailEvenInAFullMailbox) {
     const auto& mails = Record().MailList;
     ASSERT_EQ(mails.size(), 100u);
     EXPECT_EQ(mails[97].CloverPoint, 5);
-    EXPECT_EQ(std::tuple(mails[98].itemId, mails[98].itemStock, mails[98].CloverPoint), std::tuple(1000, 5, 0));
+    EXPECT_EQ(std::tuple(mails[98].itemId, mails[98].itemStock, mails[98].CloverPoint),
+              std::tuple(1000, 5, 0));
     EXPECT_EQ(mails[99].ticket, 5);
     EXPECT_THAT(mails[99].title, testing::HasSubstr(Tables().CharaDB.Find(Mole)->name));
     EXPECT_THAT(Timers::get_ActiveList(), IsEmpty());

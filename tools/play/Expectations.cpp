@@ -69,7 +69,8 @@ Finding FindNumber(const std::string& wanted) {
     for (const auto* number : World::Get().Root().FindAllInChildren<NumObjCreater>()) {
         std::string digits;
         for (const Image* digit : number->Object().FindAllInChildren<Image>())
-            if (!Interface::VisibleRect(digit->Object()).Empty()) digits.insert(0, 1, digit->sprite.name.back());
+            if (!Interface::VisibleRect(digit->Object()).Empty())
+                digits.insert(0, 1, digit->sprite.name.back());
         if (!digits.empty()) numbers.push_back(digits);
     }
     return {std::ranges::count(numbers, wanted) > 0, fmt::format("[{}]", fmt::join(numbers, " | "))};

@@ -12,7 +12,9 @@ public:
 
     void Load(int roll) { next = roll; }
 
-    int Range(int min, int max) override { return next ? *std::exchange(next, std::nullopt) : fair.Range(min, max); }
+    int Range(int min, int max) override {
+        return next ? *std::exchange(next, std::nullopt) : fair.Range(min, max);
+    }
     float Uniform(float min, float max) override { return fair.Uniform(min, max); }
 
 private:

@@ -66,7 +66,9 @@ private:
 
     // `pen` counts from the surface's top left.
     static Glyph Trimmed(const SDL_Surface& surface, Size pen) {
-        const auto row = [&](int y) { return static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch; };
+        const auto row = [&](int y) {
+            return static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        };
         Size low{surface.w, surface.h}, high{0, 0};
         for (int y = 0; y < surface.h; ++y) {
             for (int x = 0; x < surface.w; ++x) {

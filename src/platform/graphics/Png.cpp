@@ -40,7 +40,8 @@ std::optional<Size> Bitmap::MeasurePng(ByteView png) {
     constexpr std::size_t SignatureLength = 8, WidthAt = 16, HeightAt = 20;
     if (png.size() < HeightAt + 4 || png_sig_cmp(png.data(), 0, SignatureLength) != 0) return std::nullopt;
     const png_uint_32 width = png_get_uint_32(&png[WidthAt]), height = png_get_uint_32(&png[HeightAt]);
-    if (width == 0 || height == 0 || width > LongestSide || height > LongestSide || width * height > MostPixels)
+    if (width == 0 || height == 0 || width > LongestSide || height > LongestSide ||
+        width * height > MostPixels)
         return std::nullopt;
     return Size(width, height);
 }

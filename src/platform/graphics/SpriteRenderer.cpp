@@ -16,7 +16,8 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Affine& worldToScreen) const {
-    if (sprite) list.Add(sprite, {{0, 0}, sprite.NativeSize()}, Local(), worldToScreen * PictureToWorld(), color);
+    if (sprite)
+        list.Add(sprite, {{0, 0}, sprite.NativeSize()}, Local(), worldToScreen * PictureToWorld(), color);
 }
 
 Rect SpriteRenderer::Local() const {

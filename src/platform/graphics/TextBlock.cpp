@@ -103,7 +103,8 @@ void TextBlock::LayOut() {
     if (frame.wrap && frame.alignment.x == 0.5f) EvenOut(layout, text, style, size / style.size);
 
     shownLines = static_cast<int>(layout.lines.size());
-    while (frame.truncate && shownLines > 1 && layout.lines[shownLines - 1].baseline > frame.size.y) --shownLines;
+    while (frame.truncate && shownLines > 1 && layout.lines[shownLines - 1].baseline > frame.size.y)
+        --shownLines;
 }
 
 void TextBlock::CutIntoStrips() {
@@ -120,7 +121,8 @@ void TextBlock::CutIntoStrips() {
 
 Vec2 TextBlock::LineCorner(int line) const {
     const Vec2 spare = frame.size - Vec2(layout.lines[line].width, layout.lines[shownLines - 1].bottom);
-    return {spare.x * frame.alignment.x, frame.size.y - spare.y * (1 - frame.alignment.y) - layout.lines[line].top};
+    return {spare.x * frame.alignment.x,
+            frame.size.y - spare.y * (1 - frame.alignment.y) - layout.lines[line].top};
 }
 
 Vec2 TextBlock::Start(const Strip& strip) const {
@@ -205,9 +207,11 @@ void TextBlock::Draw(DrawList& list, const Affine& toScreen, const TextPaint& pa
 
     const bool pixelForPixel = Near(scale, resolution) && toScreen.x.y == 0;
     const float unitsPerPixel = 1 / (pixelForPixel ? scale : resolution);
-    const auto add = [&](const Strip& strip, const std::shared_ptr<const Texture>& texture, Vec2 shift, Color color) {
+    const auto add = [&](const Strip& strip, const std::shared_ptr<const Texture>& texture, Vec2 shift,
+                         Color color) {
         if (!texture || color.a <= 0) return;
-        Affine placement{toScreen.x * unitsPerPixel, toScreen.y * unitsPerPixel, toScreen(Start(strip) + shift)};
+        Affine placement{toScreen.x * unitsPerPixel, toScreen.y * unitsPerPixel,
+                         toScreen(Start(strip) + shift)};
         if (pixelForPixel) placement.origin = glm::round(placement.origin * density) / density;
         const Rect& area = strip.pixels->area;
         list.Add(Sprite::Of(texture), {{}, area.size}, area, placement, color * paint.tint, clip);
@@ -216,7 +220,8 @@ void TextBlock::Draw(DrawList& list, const Affine& toScreen, const TextPaint& pa
 
     for (const Strip& strip : strips)
         if (const auto& pixels = strip.pixels)
-            add(strip, pixels->outline ? pixels->outline : pixels->ink, paint.shadowOffset, faded(paint.shadow));
+            add(strip, pixels->outline ? pixels->outline : pixels->ink, paint.shadowOffset,
+                faded(paint.shadow));
     for (const Strip& strip : strips)
         if (strip.pixels) add(strip, strip.pixels->outline, {}, faded(paint.outline));
     for (const Strip& strip : strips) {

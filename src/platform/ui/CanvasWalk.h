@@ -1,4 +1,5 @@
-// Goes through the canvases the way they are drawn. Drawing and hit-testing share it, so they cannot disagree.
+// Goes through the canvases the way they are drawn. Drawing and hit-testing share it, so they cannot
+// disagree.
 #pragma once
 
 #include <functional>

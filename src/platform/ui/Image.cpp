@@ -153,7 +153,8 @@ void CutSector(DrawList& list, const Image& image) {
 Bitmap SolidPartInWhite(Bitmap picture) {
     constexpr int Shadow = 96;
     for (Pixel& pixel : picture.Pixels())
-        pixel = {255, 255, 255, static_cast<std::uint8_t>(std::max(pixel.a - Shadow, 0) * 255 / (255 - Shadow))};
+        pixel = {255, 255, 255,
+                 static_cast<std::uint8_t>(std::max(pixel.a - Shadow, 0) * 255 / (255 - Shadow))};
     return picture;
 }
 

@@ -37,7 +37,8 @@ float Bounded(float length, const LayoutElement* element, Axis axis) {
 }
 
 // The length that an object's element or fitter asks for, or with `fit` its content.
-std::optional<float> AskedLength(const SceneObject& object, const LayoutElement* element, Axis axis, bool fit) {
+std::optional<float> AskedLength(const SceneObject& object, const LayoutElement* element, Axis axis,
+                                 bool fit) {
     const auto* fitter = FindEnabled<SizeFitter>(object);
     const auto mode = fitter ? fitter->Mode(axis) : SizeFitter::Fit::None;
     if (mode == SizeFitter::Fit::Minimum && element) return element->minSize[axis];
@@ -101,7 +102,8 @@ std::vector<LinearLayout::Slot> LinearLayout::Slots(Axis axis) const {
         const float flexible = element && axis == along ? element->flexible : 0;
         const bool handedOut = axis == along ? flexible > 0 : stretch;
         const bool fit = axis == along ? fitChildren && !handedOut : stretch;
-        const float length = AskedLength(child, element, axis, fit).value_or(handedOut ? 0 : child.Ui().Extent()[axis]);
+        const float length =
+            AskedLength(child, element, axis, fit).value_or(handedOut ? 0 : child.Ui().Extent()[axis]);
         slots.push_back({&child, Bounded(length, element, axis), flexible});
     });
     return slots;
@@ -175,7 +177,8 @@ void GridLayout::Arrange(Axis axis) {
     const bool byColumns = columns <= 0 && rows > 0;
     int index = 0;
     ForEachPlaced(Object(), [&](SceneObject& child, const LayoutElement*) {
-        const Vec2 cell = byColumns ? Size(index / rows, index % rows) : Size(index % cells.x, index / cells.x);
+        const Vec2 cell =
+            byColumns ? Size(index / rows, index % rows) : Size(index % cells.x, index / cells.x);
         Place(child, axis, start + cell[axis] * (cellSize[axis] + spacing[axis]), cellSize[axis]);
         ++index;
     });

@@ -86,7 +86,8 @@ Vec2 ScrollView::NormalizedPosition() const {
     Vec2 position{0, 1};
     if (!content) return position;
     for (const Axis axis : Axes)
-        if (const auto [low, high] = Limits(axis); high > low) position[axis] = (high - Offset()[axis]) / (high - low);
+        if (const auto [low, high] = Limits(axis); high > low)
+            position[axis] = (high - Offset()[axis]) / (high - low);
     return position;
 }
 
@@ -111,7 +112,8 @@ void ScrollView::Reveal(const SceneObject& target) {
     if (!content || !target.HasRect()) return;
     Interface::ArrangeNow(Object());
     const Rect view = View().Ui().Local();
-    const Rect rect = (View().LocalToWorld().Inverse() * target.LocalToWorld()).Bounds(target.FindRect()->Local());
+    const Rect rect =
+        (View().LocalToWorld().Inverse() * target.LocalToWorld()).Bounds(target.FindRect()->Local());
     const Vec2 shift = glm::min(glm::max(view.min - rect.min, Vec2(0)), view.Max() - rect.Max());
     for (const Axis axis : Axes)
         if (Scrolls(axis)) Offset()[axis] = Confined(axis, Offset()[axis] + shift[axis]);
@@ -153,7 +155,8 @@ void ScrollView::OnLateUpdate() {
     const float seconds = Time::Delta();
     if (!content || seconds <= 0) return;
     if (dragged && !Responds()) dragged = false;
-    if (dragged) velocity = glm::mix(velocity, (Offset() - lastOffset) / seconds, std::min(1.f, Tracking * seconds));
+    if (dragged)
+        velocity = glm::mix(velocity, (Offset() - lastOffset) / seconds, std::min(1.f, Tracking * seconds));
     for (const Axis axis : Axes) {
         if (!Scrolls(axis)) continue;
         FollowBar(axis);

@@ -50,6 +50,7 @@ void Slider::OnDrag(const PointerEvent& event) {
     SceneObject& track = handle ? *handle->Parent() : Object();
     const Rect rect = track.Ui().Local();
     if (!Responds() || rect.size[axis] <= 0) return;
-    const float fraction = (Interface::ScreenToLocal(track, event.position) - rect.min)[axis] / rect.size[axis];
+    const float fraction =
+        (Interface::ScreenToLocal(track, event.position) - rect.min)[axis] / rect.size[axis];
     SetValue(std::lerp(min, max, fraction));
 }

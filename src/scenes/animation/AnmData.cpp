@@ -54,8 +54,9 @@ public:
         for (const AnmSequence& step : data.sequences)
             Require(Covers(data.frames, step.frame, 1), "a step has no frame");
         for (const AnmAction& action : data.actions)
-            Require(action.sequenceSize > 0 && Covers(data.sequences, action.sequenceIndex, action.sequenceSize),
-                    "an action lacks steps");
+            Require(
+                action.sequenceSize > 0 && Covers(data.sequences, action.sequenceIndex, action.sequenceSize),
+                "an action lacks steps");
     }
 
     AnmData data;
@@ -86,13 +87,13 @@ void LogRecords(const AnmFile& file) {
     for (int i = 0; const Extension& e : file.extensions)
         Journal::Info("Module Exception {} (mod,xywh,upper): {},{},{}", i++, e.module, e.field, e.upper);
     for (int i = 0; const AnmFrame& f : file.data.frames)
-        Journal::Info("frame {}: {},{} g({},{},{},{}) r({},{},{},{})", i++, f.spriteIndex, f.spriteSize, f.gx, f.gy,
-                      f.gr, f.gb, f.rx, f.ry, f.rr, f.rb);
+        Journal::Info("frame {}: {},{} g({},{},{},{}) r({},{},{},{})", i++, f.spriteIndex, f.spriteSize, f.gx,
+                      f.gy, f.gr, f.gb, f.rx, f.ry, f.rr, f.rb);
     for (int i = 0; const AnmSprite& s : file.data.sprites)
         Journal::Info("sprite {}: mod:{} ({},{}) {}", i++, s.module, s.x, s.y, s.flip);
     for (int i = 0; const AnmAction& a : file.data.actions)
-        Journal::Info("action {}: startSeq:{} seqCount:{} ex({},{})", i++, a.sequenceIndex, a.sequenceSize, a.ex1,
-                      a.ex2);
+        Journal::Info("action {}: startSeq:{} seqCount:{} ex({},{})", i++, a.sequenceIndex, a.sequenceSize,
+                      a.ex1, a.ex2);
     for (int i = 0; const AnmSequence& step : file.data.sequences)
         Journal::Info("sequence {}: frame:{}", i++, step.frame);
 }

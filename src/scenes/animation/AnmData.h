@@ -1,6 +1,6 @@
 // The contents of an .anm file, a cut-out animation. Modules are rectangles of a sheet, sprites are placed
-// modules, a frame is a run of sprites, a sequence entry is one step that shows a frame, and an action is a run
-// of steps. Lengths are in the sheet's units, with y downwards.
+// modules, a frame is a run of sprites, a sequence entry is one step that shows a frame, and an action is a
+// run of steps. Lengths are in the sheet's units, with y downwards.
 #pragma once
 
 #include <vector>
@@ -30,8 +30,8 @@ struct AnmAction {
 };
 
 struct AnmData {
-    // False, with the reason logged and every table empty, for a damaged file. After true, every index is inside
-    // its table.
+    // False, with the reason logged and every table empty, for a damaged file. After true, every index is
+    // inside its table.
     bool Load(ByteView bytes);
     // Logs the file's records.
     static void ParseTest(ByteView bytes);

@@ -119,8 +119,8 @@ const std::vector<Sprite>& CloverFarm::SpritesOf(int element) const {
 void CloverFarm::SortByHeight() {
     for (Clover* clover : cloversObj) {
         const float y = clover->Object().Position().y;
-        const auto behind =
-            std::ranges::count_if(cloversObj, [y](const Clover* other) { return other->Object().Position().y > y; });
+        const auto behind = std::ranges::count_if(
+            cloversObj, [y](const Clover* other) { return other->Object().Position().y > y; });
         clover->picture->order = cloverOrderInLayer + static_cast<int>(behind);
     }
 }
@@ -152,7 +152,8 @@ void CloverFarm::CloverProc() {
 void CloverFarm::Recycle(int index) {
     const float seconds = rand_normal(static_cast<float>(clover_mu), static_cast<float>(clover_sigma));
     CloverDataFormat& entry = cloverList[index];
-    entry.lastHarvest = SuperGameMaster::Get_LoadDeviceTime().AddSeconds(std::trunc(SuperGameMaster::GameTimer));
+    entry.lastHarvest =
+        SuperGameMaster::Get_LoadDeviceTime().AddSeconds(std::trunc(SuperGameMaster::GameTimer));
     entry.timeSpanSec = std::clamp(static_cast<int>(seconds), cloverSpanMin, cloverSpanMax);
     entry.newFlag = false;
 }

@@ -60,8 +60,10 @@ void Plan() {
 void StartClock() {
     const std::optional<EventTimerFormat> home = Homecoming();
     if (!home) return;
-    const int span = SaturatingAdd(home->ValueOr(TripSeconds, 0), static_cast<int>(SuperGameMaster::GameTimer));
-    for (const Type type : {Type::BackHome, Type::Picture}) EventTimerManager::SetTime_TimerEvt(type, span, -1);
+    const int span =
+        SaturatingAdd(home->ValueOr(TripSeconds, 0), static_cast<int>(SuperGameMaster::GameTimer));
+    for (const Type type : {Type::BackHome, Type::Picture})
+        EventTimerManager::SetTime_TimerEvt(type, span, -1);
     SuperGameMaster::SetLastTravelTime(span);
 }
 

@@ -5,6 +5,7 @@
 #include "data/master/Text.h"
 #include "foundation/behaviours/FlickCheaker.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "scenes/animation/AnmAnimation.h"
 #include "scenes/audio/AudioManager.h"
 #include "scenes/home/GameMaster_MainIn.h"
@@ -17,7 +18,6 @@
 #include "screens/menus/MovePanel.h"
 #include "screens/packing/BagDeskPanels.h"
 #include "screens/packing/BagPanel.h"
-#include "platform/ui/Image.h"
 
 using Lang::TextDB;
 using Tutorial::Step;
@@ -90,7 +90,7 @@ private:
     void WatchPacking() {
         packing.Flicks().stopFlick(true);
         PointAtComplete(!packing.BagPanelUI->ItemView->IsOpen() && !SuperGameMaster::GetStandby() &&
-                                        FirstTrip::IsPacked(packing.Get_tmpListAll()));
+                        FirstTrip::IsPacked(packing.Get_tmpListAll()));
     }
 
     void InspectBag() {

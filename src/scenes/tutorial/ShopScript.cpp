@@ -19,7 +19,9 @@ namespace {
 class ShopScript : public TutorialScript {
 public:
     explicit ShopScript(GameMaster& master)
-        : TutorialScript(master), ui(master.UIMaster->Object().Get<UIMaster_Shop>()), shelf(*ui.DisplayPanel) {}
+        : TutorialScript(master),
+          ui(master.UIMaster->Object().Get<UIMaster_Shop>()),
+          shelf(*ui.DisplayPanel) {}
 
 private:
     void SetUp(Step step) override {
@@ -73,7 +75,9 @@ private:
         PlaySound("SE_Buy");
     }
 
-    bool HasSelection() const { return shelf.GetSelectShopIndex() != DisplayPanel::NoSelection && !HelpIsOpen(); }
+    bool HasSelection() const {
+        return shelf.GetSelectShopIndex() != DisplayPanel::NoSelection && !HelpIsOpen();
+    }
 
     void ClearSelection() {
         shelf.unsetCursor();

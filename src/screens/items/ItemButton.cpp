@@ -37,7 +37,9 @@ void ItemButton::CngItemInfo(const std::string& infoStr) {
 // The label carries the picture of its tag, which goes with it.
 void ItemButton::CngStockNum(int stockNum) {
     ItemStockText->SetActive(stockNum != NoStock);
-    ItemStockText->text = stockNum == NoStock ? "" : stockNum == UnknownStock ? "-" : std::to_string(stockNum);
+    ItemStockText->text = stockNum == NoStock        ? ""
+                          : stockNum == UnknownStock ? "-"
+                                                     : std::to_string(stockNum);
 }
 
 void ItemButton::CngImage(const Sprite& itemImg) {

@@ -94,7 +94,8 @@ void ResultPanel::ShowPageButtons() {
 }
 
 void ResultPanel::HidePages() {
-    for (const auto& part : {TravelPanel, PicturePanel, PrevBtn, NextBtn, BackBlockUI}) part->SetActive(false);
+    for (const auto& part : {TravelPanel, PicturePanel, PrevBtn, NextBtn, BackBlockUI})
+        part->SetActive(false);
     pageCounter->SetActive(false);
 }
 

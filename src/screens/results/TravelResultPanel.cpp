@@ -101,7 +101,8 @@ void TravelResultPanel::ShowMissedCollectible(int goalNodeId) {
     const CollectionDataFormat* collectible = tables.CollectDB.Find(prefecture->collectionId);
     if (!collectible) {
         Journal::Warning(
-            "[TravelResultPanel] 県庁所在地のいっぴんＩＤが正しくありません： goalNodeId = {} / nodeData.pathId = {} / "
+            "[TravelResultPanel] 県庁所在地のいっぴんＩＤが正しくありません： goalNodeId = {} / "
+            "nodeData.pathId = {} / "
             "PrefData.collectionId = {}",
             goalNodeId, goal->pathId, prefecture->collectionId);
     } else if (SuperGameMaster::FindCollection(collectible->id)) {
@@ -140,5 +141,6 @@ void TravelResultPanel::PushClose() {
 }
 
 void TravelResultPanel::Check_VirtualClover() {
-    if (SubUI->ActiveSelf()) Controller->CloverUI->Add_VirtualClover(Saturate(-std::int64_t{std::exchange(getClover, 0)}));
+    if (SubUI->ActiveSelf())
+        Controller->CloverUI->Add_VirtualClover(Saturate(-std::int64_t{std::exchange(getClover, 0)}));
 }

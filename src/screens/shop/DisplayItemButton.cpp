@@ -47,7 +47,8 @@ void DisplayItemButton::CngDisplayName(const std::string& name) {
 }
 
 void DisplayItemButton::CngDisplayImage(const Sprite& image, int fixY) {
-    DisplayImage->Object().Ui().anchoredPosition.y += static_cast<float>(fixY - std::exchange(ImagefixY, fixY));
+    DisplayImage->Object().Ui().anchoredPosition.y +=
+        static_cast<float>(fixY - std::exchange(ImagefixY, fixY));
     DisplayImage->sprite = image;
 }
 

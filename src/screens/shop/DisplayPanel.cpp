@@ -68,7 +68,8 @@ void DisplayPanel::Init() {
     ShowPage();
     SetInfoPanelData(NoSelection);
     FitTallScreen();
-    Object().GetOrAdd<PointerEvents>().onScroll.Add([this](const PointerEvent& wheel) { OnWheel(wheel.delta); });
+    Object().GetOrAdd<PointerEvents>().onScroll.Add(
+        [this](const PointerEvent& wheel) { OnWheel(wheel.delta); });
 }
 
 void DisplayPanel::BuildPool() {
@@ -180,7 +181,8 @@ Action DisplayPanel::GrantExtra(const ItemDataFormat& item) {
         Game::SetFirstFlag(Tutorial::Flag::FIRST_BUY_TOOL);
         return [this] { ExplainTools(); };
     }
-    if (!Game::tutorial->TutorialComplete() || Dice::Get().Range(0, 100) >= Define::SHOP_TICKET_PER) return {};
+    if (!Game::tutorial->TutorialComplete() || Dice::Get().Range(0, 100) >= Define::SHOP_TICKET_PER)
+        return {};
     Game::GetTicket(1);
     return [this] { AnnounceTicket(); };
 }

@@ -11,6 +11,6 @@ void InfoPanel::Describe(Description<InfoPanel>& d) {
 }
 
 void InfoPanel::SetInfoPanel(int index) {
-    InfoText->text =
-        index < 0 ? Text(Lang::TextDB::InfoPanel_Welcome) : SuperGameMaster::sDataBase->get_ShopDB(index).info;
+    InfoText->text = index < 0 ? Text(Lang::TextDB::InfoPanel_Welcome)
+                               : SuperGameMaster::sDataBase->get_ShopDB(index).info;
 }

@@ -24,8 +24,9 @@ TEST(MasterTables, AMistakeNamesItsFileAndLine) {
         const TempFolder content;
         content.Write("tables/ItemDataBase.yaml", std::string("data:\n  - {id: 0}\n  - ") + row);
         const TestWorld world({.overlays = {content.Path(), "fixtures/small-map"}});
-        EXPECT_THAT([] { SceneObject::Create("").Add<ScriptableDataBase>(); },
-                    ThrowsMessage<ContentError>(AllOf(HasSubstr("ItemDataBase.yaml:3"), HasSubstr(complaint))));
+        EXPECT_THAT(
+            [] { SceneObject::Create("").Add<ScriptableDataBase>(); },
+            ThrowsMessage<ContentError>(AllOf(HasSubstr("ItemDataBase.yaml:3"), HasSubstr(complaint))));
     }
 }
 
@@ -66,14 +67,16 @@ TEST(Language, TheDevicesLanguageIsLanguageZero) {
         game.Tables().Set_Language(1);
         game.Tables().Set_Language(42);
         EXPECT_EQ(game.Tables().langId, 0);
-        EXPECT_THAT(game.Tables().GetSprite_TextImgSA(Lang::TextImgSA::Btn_Save).name, HasSubstr(tail)) << device;
+        EXPECT_THAT(game.Tables().GetSprite_TextImgSA(Lang::TextImgSA::Btn_Save).name, HasSubstr(tail))
+            << device;
     }
 }
 
 TEST(Language, ASwitchRewordsTablesAndPhrasesOrChangesNothing) {
     const TempFolder content;
     const std::string folder = "text/Language/_ja/";
-    content.Write(folder + "TextReplaceDataBase_ja.yaml", "data: [{id: ItemDB_name, format: [{id: 0, text: パン}, {id: 77, text: なし}]}]");
+    content.Write(folder + "TextReplaceDataBase_ja.yaml",
+                  "data: [{id: ItemDB_name, format: [{id: 0, text: パン}, {id: 77, text: なし}]}]");
     content.Write(folder + "Phrases_ja.yaml", "Hello: こんにちは");
     const SmallGame game({.overlays = {content.Path()}});
     auto& db = game.Tables();
@@ -102,8 +105,10 @@ TEST(Define, AddressesComeFromTheSettings) {
 
 TEST(Define, AVersionTextBecomesOneNumber) {
     using LocalApplication::Util::VersionStringToFloat;
-    const std::pair<const char*, float> cases[] = {{"1.8.9", 1.89f}, {"ver 1.2.3 beta", 1.23f}, {"1.05", 1.5f}, {"1.0.5", 1.05f},
-                                                   {"1.10", 1.1f},   {".5", 5},                 {"1.", 1}};
+    const std::pair<const char*, float> cases[] = {{"1.8.9", 1.89f}, {"ver 1.2.3 beta", 1.23f},
+                                                   {"1.05", 1.5f},   {"1.0.5", 1.05f},
+                                                   {"1.10", 1.1f},   {".5", 5},
+                                                   {"1.", 1}};
     for (const auto& [text, number] : cases) EXPECT_EQ(VersionStringToFloat(text), number) << text;
     EXPECT_THROW(VersionStringToFloat("beta"), std::invalid_argument);
     EXPECT_THROW(VersionStringToFloat("1.99999999999"), std::out_of_range);
