@@ -57,12 +57,13 @@ TEST(Camera, PinchAndWheelResizeTheFrameWithinItsLimits) {
 
 TEST(Camera, GardenScrollsAtTheEdgeAndBesideTheFrame) {
     Shoot game("MainOut");
+    const float opening = game.GardenX();
     game.Push(game.centre, {10, 480});
     EXPECT_EQ(game.frame->anchoredPosition, Vec2(-170, 0));
     InputFeed::Release({10, 480});
     game.Step(10);
     const float pushed = game.GardenX();
-    EXPECT_LT(pushed, 0);
+    EXPECT_LT(pushed, opening);
 
     game.Push({500, 700}, {400, 700});
     EXPECT_EQ(game.frame->anchoredPosition, Vec2(-170, 0));

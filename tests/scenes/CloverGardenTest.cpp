@@ -49,12 +49,13 @@ TEST_F(CloverGarden, ANewFieldHasTwentyOnTheGroundAndStaysAsItIs) {
 
 TEST_F(CloverGarden, ASweepPicksAllThatItTouchesWithoutScrollingAndIsSavedSoon) {
     Plant({{.x = -1, .point = 1}, {.x = 0, .point = 1}, {.x = 0.1f, .point = 1}, {.x = 1.4f, .point = 1}});
+    const float opening = CameraX();
     player.Stroke(Leaf(-1), Leaf(0.5f));
     EXPECT_EQ(Record().CloverPoint, 0);
     player.Wait(0.7);
     EXPECT_EQ(Record().CloverPoint, 3);
     EXPECT_EQ(Standing().size(), 1);
-    EXPECT_EQ(CameraX(), 0);
+    EXPECT_EQ(CameraX(), opening);
 
     player.Wait(1.1);
     player.Kill();
@@ -117,10 +118,11 @@ TEST_F(CloverGarden, AnOddListIsCutToTheFieldAndHarmsNothing) {
 TEST_F(CloverGarden, TheViewFollowsTheFingerToTheGardensEnds) {
     // From the door, which a drag does not open.
     const Vec2 door = Pixel({1.7f, 0.6f});
+    const float opening = CameraX();
     player.Stroke(door, door - Vec2(100, 0));
     player.Wait(1);
     ASSERT_EQ(World::Get().SceneName(), "MainOut");
-    EXPECT_NEAR(CameraX(), 1, 0.01);
+    EXPECT_NEAR(CameraX(), opening + 1, 0.01);
 
     player.Stroke({600, 900}, {40, 900});
     EXPECT_FLOAT_EQ(CameraX(), 1.92f);
