@@ -154,7 +154,9 @@ void CloverFarm::Recycle(int index) {
     CloverDataFormat& entry = cloverList[index];
     entry.lastHarvest =
         SuperGameMaster::Get_LoadDeviceTime().AddSeconds(std::trunc(SuperGameMaster::GameTimer));
-    entry.timeSpanSec = std::clamp(static_cast<int>(seconds), cloverSpanMin, cloverSpanMax);
+    // Bounded before it is made whole, so that no draw can leave the range of an int.
+    entry.timeSpanSec = static_cast<int>(
+        std::clamp(seconds, static_cast<float>(cloverSpanMin), static_cast<float>(cloverSpanMax)));
     entry.newFlag = false;
 }
 
