@@ -31,10 +31,9 @@ std::vector<std::string> Paths(const LoopbackServer& server) {
     return paths;
 }
 
-class Claim : public PlayedGame {
+// The claim form as a player fills it in, with no server set.
+class ClaimForm : public PlayedGame {
 protected:
-    Claim() { Play("settings " + Trusting(server) + "\nskip-tutorial"); }
-
     // 400 clover in the first slot and 1800 in the third, bought on 3 February 2018.
     void FillInAndSend() {
         Play(R"(press IAPPanel.OpenIAPPanel
@@ -71,9 +70,39 @@ protected:
     }
 
     void ComeBackLater() { Play("kill\nstart 3h\nawait MainOut"); }
+};
+
+class Claim : public ClaimForm {
+protected:
+    Claim() { Play("settings " + Trusting(server) + "\nskip-tutorial"); }
 
     LoopbackServer server{LoopbackServer::Scheme::Https};
 };
+
+TEST_F(ClaimForm, WithoutSettingsEverythingAnswersAndNothingLeavesTheMachine) {
+    Play("skip-tutorial");
+    FillInAndSend();
+    Play(R"(until text Couldn't get through
+            press ConfilmPanel.ScreenButton
+            back
+            press IAPPanel.IAP_ButtonPush 1
+            press ConfirmChoice
+            until text 400 clover has been added
+            press ConfilmPanel.ScreenButton
+            press SubMenuPanel.Push_Menu
+            press SubMenuPanel.Push_Other
+            press OtherPanel.Push_Faq
+            until text Why won't my frog leave?
+            back
+            press OtherPanel.Push_Tarm
+            until text By playing it you agree
+            back)");
+    HavePendingClaim();
+    ComeBackLater();
+    Play("wait 4\nexpect applicationData.uid 41\nexpect CloverPoint 400\naway 1d\nawait MainOut");
+    EXPECT_THAT(player.host.http.requested, testing::IsEmpty());
+    EXPECT_THAT(player.host.application.openedLinks, testing::IsEmpty());
+}
 
 TEST_F(Claim, IsFiledApprovedAtALaterLoadAndPaidOnce) {
     server.Reply(RequestPath, " 77\n");

@@ -126,7 +126,18 @@ public:
 // On a network or not as a test says, whatever the machine is.
 class HeadlessHttp : public CurlHttp {
 public:
+    std::unique_ptr<Request> Fetch(const std::string& url) override {
+        requested.push_back(url);
+        return CurlHttp::Fetch(url);
+    }
+    std::unique_ptr<Request> Post(const std::string& url, const Form& form) override {
+        requested.push_back(url);
+        return CurlHttp::Post(url, form);
+    }
     bool Reachable(const std::string& url) const override { return reachable && CurlHttp::Reachable(url); }
+
+    // Every address that a request was made for, in order.
+    std::vector<std::string> requested;
 
     // False cuts everything off, also the loopback servers and stand-ins that play the outside world.
     bool reachable = true;
