@@ -220,6 +220,25 @@ TEST(ByteConverter, NarrowFieldsReadUnsignedAndNothingReachesOutsideTheBuffer) {
     EXPECT_THROW(ConnectReadStringRt(AsBytes("a\nbcd\ne"), 6), FormatError);
 }
 
+TEST(ByteConverter, ADateBlockSkipsItsCountAndHoldsOnlyDatesThatExist) {
+    using Block = std::array<int, 8>;
+    const auto read = [](const Block& block) {
+        HandBytes bytes;
+        for (const int field : block) bytes.Ints({field});
+        ByteReader in(bytes);
+        return in.Date();
+    };
+    EXPECT_EQ(read({0, 2017, 11, 24, 10, 5, 3, 250}), DateTime(2017, 11, 24, 10, 5, 3, 250));
+    EXPECT_EQ(read({7, 2024, 2, 29, 23, 59, 59, 999}), DateTime(2024, 2, 29, 23, 59, 59, 999));
+    const Block impossible[] = {
+        {7, 2017, 13, 1, 0, 0, 0, 0},   {7, 2017, 0, 1, 0, 0, 0, 0},  {7, 2017, 11, 31, 0, 0, 0, 0},
+        {7, 2023, 2, 29, 0, 0, 0, 0},   {7, 0, 1, 1, 0, 0, 0, 0},     {7, 2017, 1, 1, 24, 0, 0, 0},
+        {7, 2017, 1, 1, 0, 0, 0, 1000}, {7, 2017, 1, 1, 0, 0, 0, -1},
+    };
+    for (const Block& block : impossible)
+        EXPECT_THROW(read(block), FormatError) << testing::PrintToString(block);
+}
+
 TEST(ByteConverter, FixedPointRoundsTiesToEvenAndRefusesOverflow) {
     ByteWriter out;
     for (const float value : {0.03125f, 0.09375f, 1.89f}) out.Fixed(value);
