@@ -74,6 +74,22 @@ TEST_F(Loading, AClockThatWentBackStopsTimeUntilItHasCaughtUp) {
     EXPECT_NEAR(Master::LastTime_SpanSec(), 60, 3);
 }
 
+TEST_F(Loading, OnlyARadioRequestFeelsTheSpanBeforeTheTutorialsEndAndNothingWithTheClockBack) {
+    Record().CloverList = {{.timeSpanSec = 1000}};
+    Record().requestId = 0;
+    Record().requestTimer = 5000;
+    Away(Hour);
+    EXPECT_EQ(Record().CloverList[0].timeSpanSec, 1000);
+    EXPECT_NEAR(Record().requestTimer, 5000 - Hour, 2);
+
+    SkipTutorial();
+    const int left = Record().requestTimer;
+    Away(-Day);
+    ASSERT_TRUE(Master::timeError);
+    EXPECT_EQ(Record().CloverList[0].timeSpanSec, 1000);
+    EXPECT_EQ(Record().requestTimer, left);
+}
+
 TEST_F(Loading, TheStocksAreReportedAtTheFirstLoadOfADay) {
     Master::getCloverPoint(321);
     Away(Hour);
