@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "data/master/Define.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -24,6 +26,17 @@ protected:
 
     bool Reaches(std::string_view scene) {
         return RunUntil([&] { return world.SceneName() == scene; });
+    }
+
+    // The values that the loading bar shows, in the order shown.
+    std::vector<float> ProgressOfALaunch() {
+        Launch();
+        std::vector<float> shown{Master::LoadingProgress};
+        for (int frame = 0; Master::nowLoading && frame < 3600; ++frame) {
+            Step();
+            if (Master::LoadingProgress != shown.back()) shown.push_back(Master::LoadingProgress);
+        }
+        return shown;
     }
 
     void LaunchWithUnreadableFiles() {
@@ -72,6 +85,33 @@ TEST_F(Loading, AClockThatWentBackStopsTimeUntilItHasCaughtUp) {
     Away(Day + 60);
     EXPECT_FALSE(Master::timeError);
     EXPECT_NEAR(Master::LastTime_SpanSec(), 60, 3);
+}
+
+TEST_F(Loading, OnlyARadioRequestFeelsTheSpanBeforeTheTutorialsEndAndNothingWithTheClockBack) {
+    Record().CloverList = {{.timeSpanSec = 1000}};
+    Record().requestId = 0;
+    Record().requestTimer = 5000;
+    Away(Hour);
+    EXPECT_EQ(Record().CloverList[0].timeSpanSec, 1000);
+    EXPECT_NEAR(Record().requestTimer, 5000 - Hour, 2);
+
+    SkipTutorial();
+    const int left = Record().requestTimer;
+    Away(-Day);
+    ASSERT_TRUE(Master::timeError);
+    EXPECT_EQ(Record().CloverList[0].timeSpanSec, 1000);
+    EXPECT_EQ(Record().requestTimer, left);
+}
+
+TEST_F(Loading, TheBarRisesStepByStepAndLeapsOverTheSpanWhileTheTutorialRuns) {
+    const std::vector<float> everyStep{2, 5, 10, 30, 40, 42, 45, 50, 55, 60, 90, 97, 98, 99, 100};
+    EXPECT_THAT(ProgressOfALaunch(),
+                testing::AllOf(testing::IsSupersetOf({50.f, 90.f}), testing::Not(testing::Contains(55.f))));
+    SkipTutorial();
+    Master::SaveData();
+    const std::vector<float> shown = ProgressOfALaunch();
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_TRUE(std::ranges::includes(shown, everyStep)) << testing::PrintToString(shown);
 }
 
 TEST_F(Loading, TheStocksAreReportedAtTheFirstLoadOfADay) {

@@ -113,6 +113,10 @@ TEST(Define, AVersionTextBecomesOneNumber) {
     EXPECT_THROW(VersionStringToFloat("beta"), std::invalid_argument);
     EXPECT_THROW(VersionStringToFloat("1.99999999999"), std::out_of_range);
 
+    using LocalApplication::Util::VersionFloatToString;
+    for (const auto& [number, text] : {std::pair{1.89f, "1.8.9"}, {1.05f, "1.0.5"}, {1.1f, "1.1.0"}})
+        EXPECT_EQ(VersionFloatToString(number), text) << number;
+
     const TestWorld world({.host = {.version = "1.2.1"}});
     EXPECT_EQ(Define::VERSION(), 1.21f);
 }
