@@ -38,7 +38,7 @@ void SubMenuPanel::CloseCheck() {
     auto& animator = Object().Get<Animator>();
     if (Input::PointerPressed() && animator.InState("Base Layer.SubMenuPanelCloseWait") &&
         !OpenArea->Contains(Camera::ScreenToWorld(Input::PointerPosition())))
-        animator.SetTrigger("CloseTrigger");
+        Fold();
 }
 
 void SubMenuPanel::BtnDisabled(bool flag) {
@@ -51,18 +51,25 @@ void SubMenuPanel::Push_Menu() {
 }
 
 void SubMenuPanel::Push_Close() {
-    Object().Get<Animator>().SetTrigger("CloseTrigger");
+    Fold();
     PlaySound("SE_Cancel");
 }
 
+void SubMenuPanel::Fold() {
+    Object().Get<Animator>().SetTrigger("CloseTrigger");
+}
+
 void SubMenuPanel::Push_Item() {
+    Fold();
     ItemView->OpenScrollView(Object(), ItemScrollView::Mode::View);
 }
 
 void SubMenuPanel::Push_Collect() {
+    Fold();
     CollectMoveUI->OpenUI();
 }
 
 void SubMenuPanel::Push_Other() {
+    Fold();
     OtherView->OpenMainScrollView();
 }

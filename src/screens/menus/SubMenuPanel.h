@@ -29,6 +29,10 @@ public:
     void Push_Photo() {}
 
 private:
+    // The column would stand beside the screen that one of its buttons opens, its close button by that
+    // screen's own.
+    void Fold();
+
     Ref<Button> MenuBtn;
     // Covers the open menu.
     Ref<Collider> OpenArea;
