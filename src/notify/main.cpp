@@ -1,5 +1,7 @@
 // pondtrail-notify FILE: sleeps until the time that the file names, shows its notification on the desktop
 // and removes the file. If the file is removed or replaced before then, it ends without showing anything.
+// The notification that it shows takes the place of the one shown before for the same file, as a phone's
+// would. pondtrail-notify --close FILE takes that one off the desktop.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -9,10 +11,13 @@
 #include <systemd/sd-bus.h>
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/storage/Descriptor.h"
 
@@ -73,22 +78,90 @@ std::string EscapeMarkup(std::string_view text) {
     return escaped;
 }
 
-// Without a session bus or a notification service, nothing happens.
-void Show(const std::string& title, const std::string& message, const std::string& icon) {
-    constexpr unsigned ReplacesNothing = 0;
-    constexpr int NoActions = 0, NoHints = 0, DefaultTimeOut = -1;
+// What the desktop said when it showed a notification: which service it was, since a service that has
+// started again counts from 1 anew, and the number that it gave the notification.
+struct Shown {
+    std::string service;
+    std::uint32_t id = 0;
+};
+
+std::filesystem::path ShownFileOf(const std::string& order) {
+    return std::filesystem::path(order).replace_extension(".shown");
+}
+
+std::optional<Shown> ReadShown(const std::filesystem::path& file) {
+    Shown shown;
+    if (std::ifstream(file) >> shown.service >> shown.id) return shown;
+    return std::nullopt;
+}
+
+void WriteShown(const std::filesystem::path& file, const Shown& shown) {
+    const std::filesystem::path draft = file.string() + ".draft";
+    if (std::ofstream(draft) << shown.service << ' ' << shown.id << '\n') rename(draft.c_str(), file.c_str());
+}
+
+// The service's own name on the bus, empty when none is running.
+std::string ServiceOwner(sd_bus* bus) {
+    sd_bus_message* reply = nullptr;
+    if (sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                           "GetNameOwner", nullptr, &reply, "s", Service) < 0)
+        return {};
+    const char* owner = nullptr;
+    std::string name = sd_bus_message_read(reply, "s", &owner) > 0 ? owner : "";
+    sd_bus_message_unref(reply);
+    return name;
+}
+
+// The number of the earlier notification, if the service that showed it still runs.
+std::uint32_t StillShown(sd_bus* bus, const std::filesystem::path& file) {
+    const auto shown = ReadShown(file);
+    return shown && shown->service == ServiceOwner(bus) ? shown->id : 0;
+}
+
+using Bus = std::unique_ptr<sd_bus, decltype(&sd_bus_flush_close_unref)>;
+
+Bus OpenBus() {
     sd_bus* bus = nullptr;
-    if (sd_bus_open_user(&bus) < 0) return;
-    const std::string body = ReadsMarkup(bus) ? EscapeMarkup(message) : message;
-    sd_bus_call_method(bus, Service, ServicePath, Service, "Notify", nullptr, nullptr, "susssasa{sv}i",
-                       "Pondtrail", ReplacesNothing, icon.c_str(), title.c_str(), body.c_str(), NoActions,
-                       NoHints, DefaultTimeOut);
-    sd_bus_flush_close_unref(bus);
+    if (sd_bus_open_user(&bus) < 0) return {nullptr, sd_bus_flush_close_unref};
+    return {bus, sd_bus_flush_close_unref};
+}
+
+// Without a session bus or a notification service, nothing happens.
+void Show(const std::string& order, const std::string& title, const std::string& message,
+          const std::string& icon) {
+    constexpr int NoActions = 0, NoHints = 0, DefaultTimeOut = -1;
+    const Bus bus = OpenBus();
+    if (!bus) return;
+    const std::string body = ReadsMarkup(bus.get()) ? EscapeMarkup(message) : message;
+    const auto shownFile = ShownFileOf(order);
+    sd_bus_message* reply = nullptr;
+    if (sd_bus_call_method(bus.get(), Service, ServicePath, Service, "Notify", nullptr, &reply,
+                           "susssasa{sv}i", "Pondtrail", StillShown(bus.get(), shownFile), icon.c_str(),
+                           title.c_str(), body.c_str(), NoActions, NoHints, DefaultTimeOut) < 0)
+        return;
+    const char* service = sd_bus_message_get_sender(reply);
+    Shown shown{.service = service ? service : ""};
+    if (sd_bus_message_read(reply, "u", &shown.id) > 0 && !shown.service.empty())
+        WriteShown(shownFile, shown);
+    sd_bus_message_unref(reply);
+}
+
+void Close(const std::string& order) {
+    const auto shownFile = ShownFileOf(order);
+    const Bus bus = OpenBus();
+    if (const std::uint32_t id = bus ? StillShown(bus.get(), shownFile) : 0)
+        sd_bus_call_method(bus.get(), Service, ServicePath, Service, "CloseNotification", nullptr, nullptr,
+                           "u", id);
+    unlink(shownFile.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
+    if (argc == 3 && argv[1] == std::string_view("--close")) {
+        Close(argv[2]);
+        return 0;
+    }
     if (argc != 2) throw std::runtime_error("expected the file of one notification");
     const Descriptor file(open(argv[1], O_RDONLY));
     // When two are scheduled in quick succession, both processes may find the second file.
@@ -97,7 +170,7 @@ int main(int argc, char** argv) try {
     const auto order = nlohmann::json::parse(std::ifstream(NameOf(file)));
     if (!AwaitTime(file, order.at("at"))) return 0;
     unlink(argv[1]);
-    Show(order.at("title"), order.at("message"), order.at("icon"));
+    Show(argv[1], order.at("title"), order.at("message"), order.at("icon"));
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "pondtrail-notify: " << error.what() << '\n';

@@ -177,13 +177,15 @@ int TravelSimulator::GetStartTraveler() {
     // The table's last row is the frog itself.
     std::vector<int> weights(std::max(0, Tables().PCharaDB.Count() - 1));
     int total = 0;
-    bool certain = false, anyoneForced = false;
+    // Once it reaches -1, by one forcing effect or by adding up to it, anyone may be the one forced along.
+    int noneSum = 0;
+    bool certain = false;
     for (const auto& effect : effects) {
         const auto companion = CompanionOf(effect.elm, season);
         if (!companion || *companion >= std::ssize(weights)) continue;
         certain |= effect.value == Forced;
         if (*companion == AnyCompanion) {
-            anyoneForced |= effect.value == Forced;
+            noneSum = noneSum == Forced || effect.value == Forced ? Forced : noneSum + effect.value;
         } else if (int& weight = weights[*companion]; effect.value == Forced) {
             weight = Forced;
         } else {
@@ -196,7 +198,7 @@ int TravelSimulator::GetStartTraveler() {
 
     std::vector<int> forced;
     for (int companion = 0; companion < std::ssize(weights); ++companion)
-        if (anyoneForced || weights[companion] == Forced) forced.push_back(companion);
+        if (noneSum == Forced || weights[companion] == Forced) forced.push_back(companion);
     return TakeAny(forced);
 }
 

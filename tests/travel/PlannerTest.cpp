@@ -156,6 +156,9 @@ TEST_F(PlannerTest, CompanionsComeByWeightUnlessOneIsForced) {
     EXPECT_THAT(Outcomes(Planner::GetStartTraveler), ElementsAre(-1)) << "a sum of -1 forces nobody";
     Pack(Bun, {{Company, F_NONE, -1}});
     EXPECT_THAT(Outcomes(Planner::GetStartTraveler), ElementsAre(Duckling, Newt));
+    Pack(Bun, {{Company, F_NONE, 2}, {Company, F_NONE, -3}, {Company, F_1, -1}});
+    EXPECT_THAT(Outcomes(Planner::GetStartTraveler), ElementsAre(Duckling, Newt))
+        << "friendliness that adds up to -1 lets anyone be the one forced along";
 
     Pack(Bun, {{Company, F_1_WINTER, -1}, {Company, F_0_SUMMER, -1}, {Area, A_PROMO, 100001}});
     EXPECT_THAT(Outcomes(Planner::GetStartTraveler), ElementsAre(-1));

@@ -16,6 +16,11 @@ std::string FileOf(int id) {
     return fmt::format("{}/notification-{}.json", Application::Get().DataFolder(), id);
 }
 
+// Left by the waiter once the notification is on the desktop, so that it can be taken off again.
+std::string ShownFileOf(int id) {
+    return fmt::format("{}/notification-{}.shown", Application::Get().DataFolder(), id);
+}
+
 std::string Waiter() {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename("pondtrail-notify");
 }
@@ -48,4 +53,5 @@ void DesktopNotifier::Schedule(const Notification& notification) {
 
 void DesktopNotifier::Cancel(int id) {
     Files::Get().Remove(FileOf(id));
+    if (Files::Get().Exists(ShownFileOf(id))) Launch({Waiter(), "--close", FileOf(id)});
 }

@@ -1,5 +1,7 @@
 // Desktop notifications. Each waits as a file in the data folder, watched by a pondtrail-notify process that
 // outlives the game (src/notify). Replacing or removing the file ends that process, whichever run started it.
+// As on a phone, a notification takes the place of the last one of its id still on the desktop, and
+// cancelling also takes that one away.
 #pragma once
 
 #include "platform/device/Notifier.h"

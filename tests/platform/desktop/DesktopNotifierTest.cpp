@@ -1,7 +1,15 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <systemd/sd-bus.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "platform/desktop/DesktopNotifier.h"
 #include "platform/desktop/DesktopServices.h"
@@ -44,6 +52,142 @@ TEST_F(Notifications, TheNextRunGetsTheDataFolderAndCanCancel) {
     EXPECT_TRUE(Pending());
     DesktopNotifier().Cancel(7);
     AwaitEveryWaiter();
+    EXPECT_FALSE(Pending());
+}
+
+// A desktop of its own: a private session bus, and on it a notification service that records what it is
+// asked and says that it reads markup.
+class Desktop {
+public:
+    struct Call {
+        std::string method;
+        std::uint32_t id = 0;
+        std::string title, body;
+
+        bool operator==(const Call&) const = default;
+    };
+
+    Desktop() {
+        const std::string address = "unix:path=" + busFolder.Path() + "/bus";
+        StartBus(address);
+        setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+        service = std::thread([this, address] { Serve(address); });
+        for (int tries = 0; tries < 200 && !ready; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    ~Desktop() {
+        stop = true;
+        service.join();
+        if (daemon > 0) kill(daemon, SIGTERM);
+    }
+
+    bool Ready() const { return ready; }
+    std::vector<Call> Calls() const {
+        const std::lock_guard lock(mutex);
+        return calls;
+    }
+
+private:
+    // The bus leaves its starter at once, so that the waiters are this program's only children.
+    void StartBus(const std::string& address) {
+        std::vector<std::string> arguments{"dbus-daemon", "--session",     "--fork",
+                                           "--nopidfile", "--print-pid=1", "--address=" + address};
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int pipe[2];
+        if (::pipe(pipe) != 0) return;
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, pipe[1], STDOUT_FILENO);
+        pid_t starter = 0;
+        const bool started = posix_spawnp(&starter, argv[0], &files, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&files);
+        close(pipe[1]);
+        if (started) waitpid(starter, nullptr, 0);
+        std::string text(32, '\0');
+        const auto length = read(pipe[0], text.data(), text.size());
+        close(pipe[0]);
+        daemon = length > 0 ? std::atoi(text.c_str()) : 0;
+    }
+
+    void Serve(const std::string& address) {
+        sd_bus* bus = nullptr;
+        sd_bus_new(&bus);
+        sd_bus_set_address(bus, address.c_str());
+        sd_bus_set_bus_client(bus, 1);
+        static const sd_bus_vtable Vtable[] = {
+            SD_BUS_VTABLE_START(0), SD_BUS_METHOD("GetCapabilities", "", "as", &Desktop::Capabilities, 0),
+            SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", &Desktop::Notify, 0),
+            SD_BUS_METHOD("CloseNotification", "u", "", &Desktop::Close, 0), SD_BUS_VTABLE_END};
+        if (sd_bus_start(bus) >= 0 &&
+            sd_bus_add_object_vtable(bus, nullptr, "/org/freedesktop/Notifications",
+                                     "org.freedesktop.Notifications", Vtable, this) >= 0 &&
+            sd_bus_request_name(bus, "org.freedesktop.Notifications", 0) >= 0)
+            ready = true;
+        while (!stop) {
+            while (sd_bus_process(bus, nullptr) > 0) {
+            }
+            sd_bus_wait(bus, 20'000);
+        }
+        sd_bus_flush_close_unref(bus);
+    }
+
+    static int Capabilities(sd_bus_message* call, void*, sd_bus_error*) {
+        return sd_bus_reply_method_return(call, "as", 2, "body", "body-markup");
+    }
+
+    static int Notify(sd_bus_message* call, void* self, sd_bus_error*) {
+        const char *app = nullptr, *icon = nullptr, *title = nullptr, *body = nullptr;
+        std::uint32_t replaces = 0;
+        sd_bus_message_read(call, "susss", &app, &replaces, &icon, &title, &body);
+        auto& desktop = *static_cast<Desktop*>(self);
+        const std::lock_guard lock(desktop.mutex);
+        const std::uint32_t id = replaces ? replaces : ++desktop.lastId;
+        desktop.calls.push_back({"Notify", replaces, title, body});
+        return sd_bus_reply_method_return(call, "u", id);
+    }
+
+    static int Close(sd_bus_message* call, void* self, sd_bus_error*) {
+        std::uint32_t id = 0;
+        sd_bus_message_read(call, "u", &id);
+        auto& desktop = *static_cast<Desktop*>(self);
+        const std::lock_guard lock(desktop.mutex);
+        desktop.calls.push_back({"CloseNotification", id});
+        return sd_bus_reply_method_return(call, "");
+    }
+
+    TempFolder busFolder;
+    pid_t daemon = 0;
+    std::thread service;
+    std::atomic<bool> ready = false, stop = false;
+    mutable std::mutex mutex;
+    std::vector<Call> calls;
+    std::uint32_t lastId = 40;
+};
+
+struct OnADesktop : Notifications {
+    Desktop desktop;
+};
+
+TEST_F(OnADesktop, ANotificationTakesThePlaceOfTheLastAndCancellingTakesItAway) {
+    ASSERT_TRUE(desktop.Ready());
+    const auto show = [this](const std::string& message) {
+        notifier.Schedule({.id = 7, .title = "Pondtrail", .message = message, .at = clock.Now()});
+        AwaitEveryWaiter();
+    };
+    show("Fern <& co> is home");
+    show("Fern is home");
+    notifier.Cancel(7);
+    AwaitEveryWaiter();
+    notifier.Cancel(7);
+    AwaitEveryWaiter();
+    using Call = Desktop::Call;
+    EXPECT_THAT(
+        desktop.Calls(),
+        testing::ElementsAre(Call{"Notify", 0, "Pondtrail", "Fern &lt;&amp; co&gt; is home"},
+                             Call{"Notify", 41, "Pondtrail", "Fern is home"}, Call{"CloseNotification", 41}));
     EXPECT_FALSE(Pending());
 }
 
