@@ -50,7 +50,7 @@ TEST(Lists, AreEditedInPlace) {
 }
 
 TEST(Lists, AGridIsFilledRowByRow) {
-    EXPECT_FALSE(ConvertMatrix(std::vector{1, 2, 3}, 2, 2));
+    EXPECT_FALSE(ConvertMatrix(std::vector{1, 2, 3}, 2, 2) || ConvertMatrix(std::vector<int>(), 0, -1));
     auto grid = ConvertMatrix(std::vector{1, 2, 1, 4, 5, 6}, 2, 3).value();
     Replace(grid, 1, 0);
     EXPECT_THAT(ConvertSingleArray(grid), ElementsAre(0, 2, 0, 4, 5, 6));

@@ -1,5 +1,6 @@
 #include "foundation/list/UIList.h"
 
+#include <climits>
 #include <glm/common.hpp>
 #include <set>
 
@@ -214,6 +215,14 @@ TEST_F(RecyclingList, TheViewIsFittedToItsCellsAndTheBackgroundToItsBars) {
     list.Scroll().AdjustBgImageSize(view);
     EXPECT_EQ(UIUtil::GetSizeDelta(view), Vec2(320, 124));
     EXPECT_EQ(UIUtil::GetSizeDelta(list.root), Vec2(340, 144));
+}
+
+TEST(ListLayout, NumbersEachCellOfAGridTooLargeForAnInt) {
+    UIListLayout layout;
+    layout.InitGrid(2, 3, 50000, 50000);
+    layout.cellMax = layout.dataMax;
+    for (const CellIndex cell : {CellIndex(49999, 49999), {-1, -1}, {12, 42949}})
+        EXPECT_THAT(layout.CalcCellDataIndex(cell), testing::AllOf(testing::Ge(0), testing::Lt(INT_MAX)));
 }
 
 using ReadyMadeList = Stage;

@@ -7,6 +7,7 @@
 #include "debug/DebugText.h"
 #include "debug/map/BagSummary.h"
 #include "debug/map/TripTexts.h"
+#include "foundation/util/Indexes.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -191,7 +192,7 @@ void MapPanel::ClearNodeStyles() {
 
 void MapPanel::PushModeChangeButton() {
     if (Refuses("経路選択中のモード変更は不可能です。")) return;
-    const std::size_t next = (static_cast<std::size_t>(moveMode) + 1) % Modes.size();
+    const int next = LocalApplication::Util::NextIndexLoop(Modes, static_cast<int>(moveMode));
     moveMode = static_cast<TestMode>(next);
     setResultText(Modes[next].message);
     pathNode.clear();

@@ -2,6 +2,7 @@
 
 #include "debug/DebugText.h"
 #include "foundation/behaviours/DropDownList.h"
+#include "foundation/util/Numbers.h"
 #include "pictures/PictureCreator.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Numbers.h"
@@ -95,7 +96,8 @@ void TestCreatePictPanel::Push_Rnd() {
 }
 
 void TestCreatePictPanel::Push_Type() {
-    setType = Picture::Type{(static_cast<int>(setType) + 1) % static_cast<int>(Picture::Type::_TypeMax)};
+    setType = Picture::Type{LocalApplication::Util::Incr(static_cast<int>(setType),
+                                                         static_cast<int>(Picture::Type::_TypeMax) - 1)};
     Select(Tables().search_PictureDBIndex_forSetType(setType));
 }
 

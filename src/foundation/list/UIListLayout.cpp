@@ -95,7 +95,7 @@ void UIListLayout::CountCells() {
 
     const bool spareRow = listType == Vertical || listType == Grid,
                spareColumn = listType == Horizontal || listType == Grid;
-    cellInView = Product(row + spareRow, column + spareColumn);
+    cellInView = Product(std::int64_t{row} + spareRow, std::int64_t{column} + spareColumn);
 }
 
 void UIListLayout::UpdateContentSize(const ScrollView& view) const {
@@ -166,7 +166,11 @@ void UIListLayout::SetCellTransform(SceneObject& cell, CellIndex index) const {
 
 int UIListLayout::CalcCellDataIndex(CellIndex index) const {
     if (listType != ListType::Grid) return Mod(index.x, cellMax);
-    return Mod(Mod(index.x, columnMax) + Product(Mod(index.y, rowMax), columnMax), cellMax);
+    if (cellMax <= 0) return 0;
+    // Wide, since a grid may hold more cells than an int can count.
+    const std::int64_t remainder =
+        (Mod(index.x, columnMax) + std::int64_t{Mod(index.y, rowMax)} * columnMax) % cellMax;
+    return static_cast<int>(remainder < 0 ? remainder + cellMax : remainder);
 }
 
 }  // namespace LocalApplication

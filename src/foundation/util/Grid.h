@@ -71,7 +71,7 @@ std::vector<T> ConvertSingleArray(const Grid<T>& grid) {
 // Nothing unless there are exactly m x n elements.
 template <class T>
 std::optional<Grid<T>> ConvertMatrix(const std::vector<T>& flat, int m, int n) {
-    if (m < 0 || std::ssize(flat) != std::int64_t{m} * n) return std::nullopt;
+    if (m < 0 || n < 0 || std::ssize(flat) != std::int64_t{m} * n) return std::nullopt;
     Grid<T> grid(m, n);
     std::copy(flat.begin(), flat.end(), grid.begin());
     return grid;
