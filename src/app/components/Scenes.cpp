@@ -18,6 +18,7 @@
 #include "scenes/masters/GameMaster.h"
 #include "scenes/masters/MainCamera.h"
 #include "scenes/masters/ObjectMaster.h"
+#include "scenes/masters/TallScreen.h"
 #include "scenes/masters/TemplateScene.h"
 #include "scenes/masters/UIMaster.h"
 #include "scenes/raffle/RaffleScene.h"
@@ -31,6 +32,8 @@ void RegisterSceneComponents() {
     RegisterComponent<UIMaster>("UIMaster");
     RegisterComponent<ObjectMaster>("ObjectMaster");
     RegisterComponent<BlockPanel>("BlockPanel");
+    RegisterComponent<MakesWay>("MakesWay");
+    RegisterComponent<TallScreen>("TallScreen");
     RegisterComponent<MainCamera>("MainCamera");
     RegisterComponent<GameMaster_Tmp>("GameMaster_Tmp");
     RegisterComponent<UIMaster_Tmp>("UIMaster_Tmp");
