@@ -58,10 +58,16 @@ TEST_F(RealPostcards, AreManyAndVaried) {
         EXPECT_GE(poses, traveller.id == -1 ? 12 : 4) << traveller.name;
     }
 
-    // These come again and again.
-    for (const auto& design : db.PictureDB.data)
+    // A postcard event may bring any companion, and the composer looks each one up by its id.
+    const auto companions = static_cast<std::size_t>(db.PCharaDB.Count() - 1);
+    for (const auto& design : db.PictureDB.data) {
+        EXPECT_EQ(design.travelerPose.size(), companions) << design.name;
+        EXPECT_EQ(design.travelerPos.size(), companions) << design.name;
+        EXPECT_EQ(design.refrogPos.size(), companions) << design.name;
+        // These come again and again.
         EXPECT_TRUE(design.type != Picture::Type::Normal || (design.randomSet && design.view != Vec2(0)))
             << design.name;
+    }
 }
 
 TEST_F(RealPostcards, AreExactlyThoseThatTheMapsTagsLeadTo) {

@@ -114,7 +114,9 @@ TEST_F(RealTables, HaveTheRowsThatTheCodeNames) {
         EXPECT_EQ(gift.mailEvt, Mail::EvtId::Management);
         EXPECT_GT(gift.CloverPoint + gift.ticket, 0);
     }
+    // The tutorial gives rows 0 and 1; the season sends the campaign by its id, which is also row 2.
     const MailEventFormat campaign = db.get_MailEvtDB_forId(Define::Promo_LeafletMailID).value();
+    EXPECT_EQ(db.get_MailEvtDB(2).id, Define::Promo_LeafletMailID);
     EXPECT_EQ(campaign.mailEvt, Mail::EvtId::Promotion);
     EXPECT_EQ(campaign.itemId, Define::CouponID);
     EXPECT_TRUE(assets.FindSprite(campaign.message));
