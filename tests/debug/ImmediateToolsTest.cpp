@@ -3,6 +3,8 @@
 #include "debug/immediate/DebugButtonList.h"
 #include "debug/immediate/LinearLayoutDrawer.h"
 #include "debug/menu/DebugFps.h"
+#include "debug/scenes/BaseScene.h"
+#include "foundation/state/StateManager.h"
 #include "foundation/ui/ButtonExtensions.h"
 #include "platform/ui/Label.h"
 #include "support/TestGame.h"
@@ -45,6 +47,25 @@ TEST_F(DebugWidgets, AButtonListShowsEachEntryOnceWithOnlyItsOwnAction) {
     EXPECT_EQ(pressed, "b");
 }
 
+TEST_F(DebugWidgets, TheEndAndBackEntriesSteerTheirStateMachine) {
+    std::string entered;
+    const auto state = [&entered](const char* name) {
+        return State::Create([&entered, name] { entered += name; }, {}, [&entered] { entered += "|"; });
+    };
+    StateManager states(state("a"));
+    states.Update();
+    auto buttons = DebugButtonList::Create(1, 3);
+    buttons.AddEnd(states, state("z"));
+    buttons.AddBack(states);
+    ASSERT_THAT(Captions(buttons), ElementsAre("---- 終了 ----", "---- 戻る ----"));
+
+    Buttons(buttons)[0]->Click();
+    states.Update();
+    Buttons(buttons)[1]->Click();
+    states.Update();
+    EXPECT_EQ(entered, "a|z|a");
+}
+
 TEST_F(DebugWidgets, ALineBreakClearsTheLargestItemInEitherDirection) {
     auto drawer = LinearLayoutDrawer::Create(4, 6, 10.f);
     const auto cursor = [&drawer] { return Vec2(drawer.CurrentX(), drawer.CurrentY()); };
@@ -61,6 +82,21 @@ TEST_F(DebugWidgets, ALineBreakClearsTheLargestItemInEitherDirection) {
     drawer.NewLine();
     drawer.NewLine();
     EXPECT_EQ(cursor(), Vec2(4, 46));
+}
+
+class RatedScene : public BaseScene {
+public:
+    int GetTargetFrameRate() const override { return rate; }
+    static inline int rate = 0;
+};
+
+TEST_F(DebugWidgets, ATestSceneRunsAtItsOwnFrameRateOrAtThirty) {
+    for (const auto& [asked, runs] : {std::pair{0, 30}, {-1, 30}, {60, 60}}) {
+        RatedScene::rate = asked;
+        game.host.application.targetFrameRate = 0;
+        SceneObject::Create("Scene").Add<RatedScene>();
+        EXPECT_EQ(game.host.application.targetFrameRate, runs) << asked;
+    }
 }
 
 TEST_F(DebugWidgets, ALowFrameRateIsColoured) {

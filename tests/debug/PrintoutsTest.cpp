@@ -2,7 +2,9 @@
 
 #include "data/master/ScriptableDataBase.h"
 #include "data/save/SaveManager.h"
+#include "debug/DebugText.h"
 #include "debug/map/BagSummary.h"
+#include "debug/map/TripTexts.h"
 #include "debug/menu/Wipe.h"
 #include "debug/state/StateViews.h"
 #include "platform/storage/Files.h"
@@ -12,6 +14,7 @@ using testing::HasSubstr;
 using testing::Not;
 using Type = Item::EffectType;
 using Elm = Item::EffectElm;
+using Code = TravelSimulator::EventCode;
 
 namespace {
 
@@ -85,6 +88,55 @@ TEST_F(DebugTools, AWipeLeavesNoPictureOnDiskOrInMemory) {
     EXPECT_FALSE(Files::Get().Exists(Define::SaveName_Binary_PicDir()));
     EXPECT_THAT(StateViews::Pictures(), Not(HasSubstr("(1)")));
     EXPECT_TRUE(saves.tmpPicture.empty());
+}
+
+TEST_F(DebugTools, TheMapPrintsWhatTheTablesLeaveOut) {
+    // From the start to the start: a route without an edge.
+    const TravelSimulator::Travel stayed{.route = {3000}};
+    EXPECT_EQ(TripTexts::Finds(stayed, {{-1, 3}, {-2, 1}, {10001, 1}, {30000, 2}}),
+              "取得結果：route (3000+) [0] ⇒ item[-1(*3),-2,10001,30000(*2)] "
+              "（<color=green>みつ葉*3</color>,<color=olive>福引き*1</color>,<color=red>【" +
+                  DebugText::NameIn(SuperGameMaster::sDataBase->CollectDB, 1) + "】</color>,）");
+    EXPECT_EQ(TripTexts::Route(stayed), "移動ノード：1 / (3000+) 0  [cost:0]\n\n");
+    // A node that no table knows.
+    EXPECT_EQ(TripTexts::DescribeNode(987), "ノード [987] Type：NONE / Path：0 / specialty： [] () \n");
+}
+
+TEST_F(DebugTools, TheTimelineNamesTheCompanionOnceItHasJoined) {
+    const TravelSimulator::Travel trip{.cost = 75, .route = {0, 100, 10}};
+    const std::string text = TripTexts::Timeline(trip, {{.time = 0, .code = Code::START, .val = 0},
+                                                        {.time = 35, .code = Code::Picture_Normal, .val = 1},
+                                                        {.time = 20, .code = Code::Traveler, .val = 1},
+                                                        {.time = 70, .code = Code::GOAL, .val = 10},
+                                                        {.time = 5, .code = Code::Camp}});
+    const std::string companion = DebugText::NameIn(SuperGameMaster::sDataBase->PCharaDB, 1);
+    EXPECT_EQ(text,
+              "\n経路：\n[0-100-10] [cost:75]\n\nイベント：\n"
+              "<color=yellow>0分(+0)　★ 出発（地点：0)</color>\n"
+              "<color=lime>35分(+35)　■ 写真：通常（道：1)</color>\n"
+              "<color=cyan>55分(+20)　▲ 道連れ（キャラ：" +
+                  companion +
+                  ")</color>\n"
+                  "<color=yellow>125分(+70)　★ 目的地到着（地点：10) [" +
+                  companion +
+                  "]</color>\n"
+                  "<color=white>130分(+5)　</color>\n"
+                  "\n合計時間：2時間 10分\n\n");
+}
+
+TEST_F(DebugTools, TheStateViewsMarkTriggersAndBreakFlagsIntoTens) {
+    game.Record().evtList_active = {
+        {.id = 7, .timeSpanSec = 90, .evtType = TimerEvent::Type::Picture, .evtValue = {2}, .trigger = true}};
+    EXPECT_THAT(StateViews::Events(), HasSubstr("<color=#ccffcc>　[ID = 7] （Trigger）\n"));
+    EXPECT_THAT(StateViews::Events(), HasSubstr("Active指定時間：（なし)\n"));
+
+    game.Record().collectFlags.assign(100, false);
+    game.Record().collectFlags[10] = true;
+    const std::string flags = StateViews::Flags();
+    const std::string block = flags.substr(flags.find("【逸品フラグ】"),
+                                           flags.find("【名物フラグ】") - flags.find("【逸品フラグ】"));
+    EXPECT_EQ(std::ranges::count(block, '\n'), 10 + 3);
+    EXPECT_THAT(block, HasSubstr("</color>\n1 <color=#555555>0 </color>"));
 }
 
 }  // namespace

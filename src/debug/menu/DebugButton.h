@@ -34,6 +34,8 @@ public:
     // The game never asks for an ad, so these two fetch their own first. The icon is on the house's radio.
     void Debug_Pop_VideoIcon();
     void Debug_Test_ShowInterStatial();
+    // The phone's second way of showing an ad, which has nothing to try here.
+    void Debug_Test_ShowInterStatial2() {}
 
     // Keeps the planner from replacing the notification, and says so in the object's label.
     void DebugTest_Notification_Change(SceneObject& obj);
