@@ -1,16 +1,30 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/Edition.h"
 #include "app/Options.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Journal.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/device/Settings.h"
 #include "platform/scene/World.h"
 
 namespace {
 
+// The player's build keeps its log to itself. PONDTRAIL_JOURNAL=1 lets it out on the standard error stream,
+// for ./bench to time what the game does.
+void LetTheJournalOutIfAsked() {
+    if (!std::getenv("PONDTRAIL_JOURNAL")) return;
+    Journal::SetListener([](Journal::Level, std::string_view line) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+}
+
 int RunGame(int argc, char** argv) {
     Options options;
     if (!options.Parse(argc, argv, "Pondtrail: a frog, a garden, and postcards from far away.")) return 0;
     Edition::RegisterComponents();
+    LetTheJournalOutIfAsked();
 
     Settings settings(options.LoadSettings());
     Assets assets({Assets::BakedFolder()});

@@ -1,5 +1,7 @@
 #include "scenes/masters/PlaySceneMaster.h"
 
+#include <utility>
+
 #include "data/SuperGameMaster.h"
 #include "platform/core/Journal.h"
 #include "platform/scene/Description.h"
@@ -28,6 +30,9 @@ void PlaySceneMaster::Master_Start() {
 }
 
 void PlaySceneMaster::Master_Update() {
+    // Pointer events follow the updates, so this frame is the first to take a tap. The benchmarks time the
+    // start of the game by this line.
+    if (!std::exchange(takingInput, true)) Journal::Info("[{}] The scene takes input", ClassName());
     if (sceneTransition && UIMaster->checkFadeComplete()) {
         ChangeSceneUpdate(setNextScene);
         sceneTransition = false;

@@ -40,6 +40,7 @@ private:
 
     Scenes setNextScene = Scenes::NONE;
     bool StopReload = false;
+    bool takingInput = false;
     // In a float, a second less sixty frames leaves a crumb.
     double reloadTimer = 0;
 };
