@@ -3,7 +3,7 @@
 set(GAME_HOME lib/pondtrail)
 
 install(TARGETS pondtrail pondtrail-notify DESTINATION ${GAME_HOME}/bin)
-install(DIRECTORY ${CONTENT_FOLDER}/ DESTINATION ${GAME_HOME}/content PATTERN ".*" EXCLUDE PATTERN debug EXCLUDE)
+install(DIRECTORY ${CONTENT_FOLDER}/ DESTINATION ${GAME_HOME}/content PATTERN ".*" EXCLUDE)
 install(FILES ${CONTENT_FOLDER}/art/ui/app-icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME pondtrail.png)
 
 # The prefix is known only at install time, since `cmake --install --prefix` may change it.

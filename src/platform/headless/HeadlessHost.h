@@ -74,12 +74,12 @@ public:
     std::string Identifier() const override { return std::string(ProgramIdentifier); }
     std::string DataFolder() const override { return dataFolder; }
     std::string Language() const override { return language; }
-    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    // The frames come at the pace of whoever steps the host.
+    void SetTargetFrameRate(int) override {}
     void Quit() override { quitAsked = true; }
     bool OpenLink(std::string_view link) override;
 
     std::string version, dataFolder, language;
-    int targetFrameRate = 60;
     bool quitAsked = false;
     std::vector<std::string> openedLinks;
 };
@@ -87,12 +87,11 @@ public:
 class RecordingNotifier : public Notifier {
 public:
     bool CheckCreateChannel() const override { return true; }
-    void CreateChannel(const std::string& id, const std::string& name) override { channels[id] = name; }
+    void CreateChannel(const std::string&, const std::string&) override {}
     void Schedule(const Notification& notification) override { waiting[notification.id] = notification; }
     void Cancel(int id) override { waiting.erase(id); }
     bool IgnoresPowerSaving() const override { return ignoresPowerSaving; }
 
-    std::map<std::string, std::string> channels;
     std::map<int, Notification> waiting;
     bool ignoresPowerSaving = true;
 };

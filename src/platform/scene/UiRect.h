@@ -29,9 +29,7 @@ public:
     // In the object's own space, whose origin is the pivot.
     Rect Local() const;
 
-    // The corners' distances from their anchors.
-    Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
-    Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
+    // Puts the corners at these distances from their anchors.
     void SetOffsets(Vec2 min, Vec2 max);
     // Covers the parent's rectangle.
     void Stretch();

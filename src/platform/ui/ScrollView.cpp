@@ -108,18 +108,6 @@ void ScrollView::ScrollToTop() {
     SetNormalizedPosition({0, 1});
 }
 
-void ScrollView::Reveal(const SceneObject& target) {
-    if (!content || !target.HasRect()) return;
-    Interface::ArrangeNow(Object());
-    const Rect view = View().Ui().Local();
-    const Rect rect =
-        (View().LocalToWorld().Inverse() * target.LocalToWorld()).Bounds(target.FindRect()->Local());
-    const Vec2 shift = glm::min(glm::max(view.min - rect.min, Vec2(0)), view.Max() - rect.Max());
-    for (const Axis axis : Axes)
-        if (Scrolls(axis)) Offset()[axis] = Confined(axis, Offset()[axis] + shift[axis]);
-    velocity = {};
-}
-
 void ScrollView::OnBeginDrag(const PointerEvent&) {
     dragged = true;
     velocity = {};

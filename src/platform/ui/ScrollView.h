@@ -17,8 +17,6 @@ public:
     // These arrange the content first, and stop its movement.
     void SetNormalizedPosition(Vec2 position);
     void ScrollToTop();
-    // Scrolls as little as it takes to bring an object of the content into sight.
-    void Reveal(const SceneObject& target);
 
     bool Dragged() const { return dragged; }
     // The viewport, or else its own object.

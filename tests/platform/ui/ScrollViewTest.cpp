@@ -79,8 +79,6 @@ TEST_F(Scrolling, TheWheelTheBarAndCodeMoveContentAndBarTogether) {
 
     Drag(RectOf("Thumb").Centre(), RectOf("Thumb").Centre() - Vec2(0, 24));
     EXPECT_NEAR(Scrolled(), 300, 0.01);
-    List().Reveal(Named("Rows").Child(9));
-    EXPECT_NEAR(List().NormalizedPosition().y, 0, 0.001);
     List().ScrollToTop();
     Step();
     EXPECT_EQ(Scrolled(), 0);
