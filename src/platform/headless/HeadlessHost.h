@@ -74,12 +74,13 @@ public:
     std::string Identifier() const override { return std::string(ProgramIdentifier); }
     std::string DataFolder() const override { return dataFolder; }
     std::string Language() const override { return language; }
-    // The frames come at the pace of whoever steps the host.
-    void SetTargetFrameRate(int) override {}
+    // The frames come at the pace of whoever steps the host; the rate asked for is only recorded.
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void Quit() override { quitAsked = true; }
     bool OpenLink(std::string_view link) override;
 
     std::string version, dataFolder, language;
+    int targetFrameRate = 60;
     bool quitAsked = false;
     std::vector<std::string> openedLinks;
 };
