@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <glm/common.hpp>
 #include <stdexcept>
 
 #include "platform/device/Clock.h"
@@ -77,7 +78,8 @@ void SdlPainter::PaintQuads(const DrawList& frame, const Viewport& viewport) {
         clip = command.clip;
         const SDL_Color color = ToSdl(command.color);
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
-            const Vec2 uv = command.uv[corner];
+            // SDL refuses a whole batch for a coordinate a rounding error past the texture's edge.
+            const Vec2 uv = glm::clamp(command.uv[corner], 0.0f, 1.0f);
             batch.push_back({Place(command.corners[corner], viewport), color, {uv.x, uv.y}});
         }
     }
