@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/desktop/SdlPainter.h"
 #include "support/TestWorld.h"
@@ -10,18 +9,18 @@ namespace {
 
 constexpr int Side = 16;
 
-// The painter in a hidden window, drawing into a texture that can be read back. It needs a display; the test
-// window.painter gives it one.
+// The painter in a hidden window, drawing into a texture that can be read back. It needs a display with
+// OpenGL; the test window.painter gives it one.
 struct Painting : testing::Test, TestWorld {
     void SetUp() override {
-        if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display";
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window.reset(SDL_CreateWindow("", 0, 0, Side, Side, SDL_WINDOW_HIDDEN));
         ASSERT_TRUE(window) << SDL_GetError();
         painter.emplace(*window);
         renderer = SDL_GetRenderer(window.get());
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        if (!(info.flags & SDL_RENDERER_ACCELERATED)) GTEST_SKIP() << "no accelerated renderer";
+        ASSERT_TRUE(info.flags & SDL_RENDERER_ACCELERATED) << "the window draws without OpenGL";
         target.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Side, Side));
         SDL_SetRenderTarget(renderer, target.get());
