@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/timerfd.h>
 #include <systemd/sd-bus.h>
+#include <systemd/sd-id128.h>
 
 #include <array>
 #include <cstdint>
@@ -78,8 +79,8 @@ std::string EscapeMarkup(std::string_view text) {
     return escaped;
 }
 
-// What the desktop said when it showed a notification: which service it was, since a service that has
-// started again counts from 1 anew, and the number that it gave the notification.
+// What the desktop said when it showed a notification: which service it was, on which bus, since a service
+// or a bus that has started again counts from 1 anew, and the number that it gave the notification.
 struct Shown {
     std::string service;
     std::uint32_t id = 0;
@@ -100,16 +101,25 @@ void WriteShown(const std::filesystem::path& file, const Shown& shown) {
     if (std::ofstream(draft) << shown.service << ' ' << shown.id << '\n') rename(draft.c_str(), file.c_str());
 }
 
-// The service's own name on the bus, empty when none is running.
+// A bus started anew, as after a reboot, hands out the same names in the same order, so a name alone does not
+// tell one service from another; the bus's own id does. Empty for no name, or a bus that gives no id.
+std::string ServiceOn(sd_bus* bus, const char* name) {
+    sd_id128_t busId;
+    if (!name || !*name || sd_bus_get_bus_id(bus, &busId) < 0) return {};
+    std::array<char, SD_ID128_STRING_MAX> text{};
+    return std::string(sd_id128_to_string(busId, text.data())) + '/' + name;
+}
+
+// The service that runs now, empty when none is running.
 std::string ServiceOwner(sd_bus* bus) {
     sd_bus_message* reply = nullptr;
     if (sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                            "GetNameOwner", nullptr, &reply, "s", Service) < 0)
         return {};
     const char* owner = nullptr;
-    std::string name = sd_bus_message_read(reply, "s", &owner) > 0 ? owner : "";
+    std::string service = ServiceOn(bus, sd_bus_message_read(reply, "s", &owner) > 0 ? owner : nullptr);
     sd_bus_message_unref(reply);
-    return name;
+    return service;
 }
 
 // The number of the earlier notification, if the service that showed it still runs.
@@ -139,8 +149,7 @@ void Show(const std::string& order, const std::string& title, const std::string&
                            "susssasa{sv}i", "Pondtrail", StillShown(bus.get(), shownFile), icon.c_str(),
                            title.c_str(), body.c_str(), NoActions, NoHints, DefaultTimeOut) < 0)
         return;
-    const char* service = sd_bus_message_get_sender(reply);
-    Shown shown{.service = service ? service : ""};
+    Shown shown{.service = ServiceOn(bus.get(), sd_bus_message_get_sender(reply))};
     if (sd_bus_message_read(reply, "u", &shown.id) > 0 && !shown.service.empty())
         WriteShown(shownFile, shown);
     sd_bus_message_unref(reply);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/desktop/DesktopNotifier.h"
@@ -189,6 +190,37 @@ TEST_F(OnADesktop, ANotificationTakesThePlaceOfTheLastAndCancellingTakesItAway) 
         testing::ElementsAre(Call{"Notify", 0, "Pondtrail", "Fern &lt;&amp; co&gt; is home"},
                              Call{"Notify", 41, "Pondtrail", "Fern is home"}, Call{"CloseNotification", 41}));
     EXPECT_FALSE(Pending());
+}
+
+// A desktop started anew, after a reboot say, hands its service the same name on the bus and counts from the
+// same number again, so the number left from before belongs to some other program's notification.
+TEST_F(Notifications, OneFromAnEarlierDesktopIsNeitherReplacedNorTakenAway) {
+    std::optional<Desktop> desktop;
+    desktop.emplace();
+    ASSERT_TRUE(desktop->Ready());
+    notifier.Schedule({.id = 7, .title = "Pondtrail", .message = "Fern is home", .at = clock.Now()});
+    AwaitEveryWaiter();
+    ASSERT_THAT(desktop->Calls(), testing::SizeIs(1));
+
+    desktop.reset();
+    desktop.emplace();
+    ASSERT_TRUE(desktop->Ready());
+    notifier.Cancel(7);
+    AwaitEveryWaiter();
+    EXPECT_THAT(desktop->Calls(), testing::IsEmpty());
+
+    desktop.reset();
+    desktop.emplace();
+    ASSERT_TRUE(desktop->Ready());
+    notifier.Schedule({.id = 7, .title = "Pondtrail", .message = "Fern is home", .at = clock.Now()});
+    AwaitEveryWaiter();
+    desktop.reset();
+    desktop.emplace();
+    ASSERT_TRUE(desktop->Ready());
+    notifier.Schedule({.id = 7, .title = "Pondtrail", .message = "Fern is back", .at = clock.Now()});
+    AwaitEveryWaiter();
+    EXPECT_THAT(desktop->Calls(),
+                testing::ElementsAre(Desktop::Call{"Notify", 0, "Pondtrail", "Fern is back"}));
 }
 
 }  // namespace
