@@ -101,11 +101,16 @@ struct Packing {
                !OnDesk(DeskItem::LunchBox_1, DeskItem::LunchBox_2).empty();
     }
 
-    void Fill(BagItem slot, DeskItem first, DeskItem last) {
-        auto choice = OnDesk(first, last);
+    // Draws the slot's item from the candidates, which keep what it leaves for the next slot.
+    void Fill(BagItem slot, std::vector<int>& choice) {
         if (Slot(slot) != Empty || choice.empty()) return;
         Slot(slot) = TakeAny(choice);
         *std::ranges::find(desk, Slot(slot)) = Empty;
+    }
+
+    void Fill(BagItem slot, DeskItem first, DeskItem last) {
+        auto choice = OnDesk(first, last);
+        Fill(slot, choice);
     }
 
     void Log(std::string_view outcome) const {
@@ -183,8 +188,9 @@ bool TravelSimulator::ResetBag() {
     }
     packing.Fill(BagItem::LunchBox, DeskItem::LunchBox_1, DeskItem::LunchBox_2);
     packing.Fill(BagItem::Amulet, DeskItem::Amulet_1, DeskItem::Amulet_2);
-    packing.Fill(BagItem::Tool_1, DeskItem::Tool_1, DeskItem::Tool_4);
-    packing.Fill(BagItem::Tool_2, DeskItem::Tool_1, DeskItem::Tool_4);
+    auto tools = packing.OnDesk(DeskItem::Tool_1, DeskItem::Tool_4);
+    packing.Fill(BagItem::Tool_1, tools);
+    packing.Fill(BagItem::Tool_2, tools);
     SuperGameMaster::SaveBagList(packing.bag);
     SuperGameMaster::SaveDeskList(packing.desk);
     packing.Log("旅行イベントが作成できます：つくえ");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "data/master/ScriptableDataBase.h"
 #include "data/save/SaveManager.h"
 #include "debug/DebugText.h"
@@ -7,10 +9,13 @@
 #include "debug/map/TripTexts.h"
 #include "debug/menu/Wipe.h"
 #include "debug/state/StateViews.h"
+#include "platform/core/Journal.h"
 #include "platform/storage/Files.h"
 #include "support/TestGame.h"
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using Type = Item::EffectType;
 using Elm = Item::EffectElm;
@@ -88,6 +93,29 @@ TEST_F(DebugTools, AWipeLeavesNoPictureOnDiskOrInMemory) {
     EXPECT_FALSE(Files::Get().Exists(Define::SaveName_Binary_PicDir()));
     EXPECT_THAT(StateViews::Pictures(), Not(HasSubstr("(1)")));
     EXPECT_TRUE(saves.tmpPicture.empty());
+}
+
+// A save that cannot even be looked at does not stop the deletions after it. Files that are simply not there
+// are no error.
+TEST_F(DebugTools, AWipeGoesOnPastAFileItCannotDelete) {
+    const std::string save = Define::SaveName_Binary();
+    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}, Bitmap::Format::Rgba), {2024, 5, 1}));
+    Files::Get().Remove(save);
+    std::filesystem::create_symlink(save, save);
+    std::vector<std::string> complaints;
+    Journal::SetListener([&](Journal::Level, std::string_view line) {
+        if (line.starts_with("[Wipe]")) complaints.emplace_back(line);
+    });
+
+    WipeGameData();
+    EXPECT_FALSE(Files::Get().Exists(Define::SaveName_Binary_PicDir()));
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr(save)));
+
+    std::filesystem::remove(save);
+    complaints.clear();
+    WipeGameData();
+    Journal::SetListener({});
+    EXPECT_THAT(complaints, IsEmpty());
 }
 
 TEST_F(DebugTools, TheMapPrintsWhatTheTablesLeaveOut) {

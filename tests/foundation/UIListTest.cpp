@@ -194,6 +194,33 @@ TEST_F(RecyclingList, ScrollsAsSoonAsARowIsOutOfSightAndKeepsItsPadding) {
     EXPECT_EQ(layout.CalcNearGridPos({-250, 210}), CellIndex(2, 4));
 }
 
+// Each grid counts a line that is only partly in sight as visible, so its count alone says it has nothing to
+// scroll; dragged towards its end, it still shows the whole of its last line.
+TEST_F(RecyclingList, AGridALittleLargerThanItsViewScrollsToItsLastLine) {
+    struct Case {
+        const char* name;
+        std::function<void(UIListLayout&)> setUp;
+        int columns;
+        Vec2 drag, end;
+    };
+    const std::vector<Case> cases{
+        {"7 rows of 60", [](UIListLayout& grid) { grid.InitGridVertical(0, 4, 28); }, 4, {0, 150}, {0, 20}},
+        {"5 columns of 100", [](UIListLayout& grid) { grid.InitGrid(7, 0, 6, 5); }, 5, {-150, 0}, {-100, 0}},
+    };
+    for (const auto& [name, setUp, columns, drag, end] : cases) {
+        SCOPED_TRACE(name);
+        setUp(layout);
+        Start();
+        Drag(CentreOf(view), CentreOf(view) + drag);
+        RunSeconds(1);
+        EXPECT_EQ(view.ContentPosition(), end);
+        ExpectEntries([&](int column, int row) {
+            return column < columns && row * columns + column < layout.dataMax ? row * columns + column : -1;
+        });
+        layout = {};
+    }
+}
+
 TEST_F(RecyclingList, PaddingDoesNotTakeAwayALineThatIsStillInSight) {
     layout.InitGrid(8, 5, 100, 100);
     layout.SetPadding(80, 0, 50, 0);

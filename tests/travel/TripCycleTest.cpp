@@ -7,6 +7,7 @@
 #include "data/save/SaveManager.h"
 #include "platform/device/SeededDice.h"
 #include "scenes/tutorial/TutorialController.h"
+#include "support/ScriptedDice.h"
 #include "support/SmallGame.h"
 #include "travel/EventTimerManager.h"
 
@@ -128,6 +129,15 @@ TEST_F(TripCycleTest, TheDeskFillsOnlyABagWithoutALunch) {
     EXPECT_THAT(bag, UnorderedElementsAre(AnyOf(Bun, Feast), FourLeaf, Stick, Lamp));
     EXPECT_THAT(Record().deskList,
                 UnorderedElementsAre(bag[0] == Bun ? Feast : Bun, -1, -1, -1, -1, -1, -1, -1));
+}
+
+// The tools on the desk are listed once: the second tool slot draws from what the first left of that list.
+TEST_F(TripCycleTest, BothToolSlotsDrawFromOneListOfTheDesk) {
+    Record().deskList = {Bun, -1, -1, -1, Stick, Lamp, Stick, -1};
+    const ScriptedDice dice({0, 2, 0});
+    EXPECT_TRUE(TravelSimulator::ResetBag());
+    EXPECT_THAT(Record().bagList, ElementsAre(Bun, -1, Stick, Stick));
+    EXPECT_THAT(Record().deskList, ElementsAre(-1, -1, -1, -1, -1, Lamp, -1, -1));
 }
 
 TEST_F(TripCycleTest, TheNotificationFollowsTheNextReturn) {

@@ -12,15 +12,20 @@
 
 namespace {
 
-void DeleteFiles() {
-    using namespace LocalApplication;
+// A deletion that fails is logged, and leaves the others to be tried; a missing file is no failure.
+void TryToDelete(bool (*deletion)(const std::string&), const std::string& path) {
     try {
-        FileUtil::DeleteFile(Define::SaveName_Binary());
-        FileUtil::DeleteFile(SaveFiles::BackupOf(Define::SaveName_Binary()));
-        FileUtil::DeleteAll(Define::SaveName_Binary_PicDir());
+        deletion(path);
     } catch (const std::filesystem::filesystem_error& error) {
         Journal::Error("[Wipe] {}", error.what());
     }
+}
+
+void DeleteFiles() {
+    using namespace LocalApplication;
+    TryToDelete(FileUtil::DeleteFile, Define::SaveName_Binary());
+    TryToDelete(FileUtil::DeleteFile, SaveFiles::BackupOf(Define::SaveName_Binary()));
+    TryToDelete(FileUtil::DeleteAll, Define::SaveName_Binary_PicDir());
 }
 
 // A reload reads the pictures again only when it finds them unread.

@@ -22,10 +22,10 @@ void UIListScroll::UpdateScrollEnable(ScrollView& view, const UIListLayout& layo
     const auto endless = [&](ListType along) {
         return isInfinityScroll && (layout.listType == along || layout.listType == ListType::Grid);
     };
-    // A computed count of lines includes one that is not in sight, so it cannot tell whether everything is.
+    // A count of lines includes one that is only partly in sight, so it cannot tell whether everything is.
     const Vec2 overhang = view.content->Ui().Extent() - view.View().Ui().Extent();
     const auto overhangs = [&](ListType along, Axis axis) {
-        return layout.listType == along && overhang[axis] >= 1;
+        return (layout.listType == along || layout.listType == ListType::Grid) && overhang[axis] >= 1;
     };
 
     view.horizontal = layout.IsNeedHorizontalBar() || endless(ListType::Horizontal) ||
