@@ -123,12 +123,36 @@ TEST_F(SaveFormat, RecordsHaveTheSizesThatListsAreCheckedAgainst) {
                           MailEventFormat>());
 }
 
-TEST_F(SaveFormat, ATextIsCutByBytesAndStillReadsAsText) {
-    Sample sample(18900);
-    sample.r.frogName = "0123456789abcdefか";
-    const Bytes file = sample.r.Export();
-    EXPECT_EQ(file.size(), sample.file.size());
-    EXPECT_EQ(Imported(file).frogName, "0123456789abcdef\uFFFD");
+TEST_F(SaveFormat, ATextIsCutBetweenCharactersAndReadsBackAsWritten) {
+    struct Case {
+        std::string text, kept;
+    };
+    // A name slot has room for 18 bytes, a receipt's or a mail title's for 38.
+    const std::string frogs = "🐸🐸🐸🐸🐸";
+    const std::string kana = "かえるかえるかえるかえるか";
+    for (const auto& [text, kept] : {
+             Case{"0123456789abcdefgh", "0123456789abcdefgh"},
+             Case{"0123456789abcdefか", "0123456789abcdef"},
+             Case{"0123456789abcdefgか", "0123456789abcdefg"},
+             Case{frogs, "🐸🐸🐸🐸"},
+         }) {
+        SCOPED_TRACE(text);
+        Sample sample(18900);
+        sample.r.frogName = sample.r.lastAdTextureURL = text;
+        sample.r.applicationData.recceptId = sample.r.MailList.at(0).title = text + text;
+        const Bytes file = sample.r.Export();
+        EXPECT_EQ(file.size(), sample.file.size());
+
+        const SaveDataFormat read = Imported(file);
+        EXPECT_EQ(read.frogName, kept);
+        EXPECT_EQ(read.lastAdTextureURL, kept);
+        EXPECT_EQ(read.Export(), file);
+    }
+    SaveDataFormat record = Sample(18900).r;
+    record.applicationData.recceptId = record.MailList.at(0).message = kana;
+    const SaveDataFormat read = Imported(record.Export());
+    EXPECT_EQ(read.applicationData.recceptId, "かえるかえるかえるかえる");
+    EXPECT_EQ(read.MailList.at(0).message, "かえるかえるかえるかえる");
 }
 
 TEST_F(SaveFormat, CountsThatCannotBeRightAreDamage) {
