@@ -112,6 +112,13 @@ std::size_t ByteReader::Count(std::size_t elementSize) {
     return count;
 }
 
+std::size_t ByteReader::SlotCount(int slots) {
+    const int count = Int();
+    if (count > slots)
+        throw FormatError(fmt::format("a list of {} does not fit into {} slots", count, slots));
+    return std::max(count, 0);
+}
+
 float ByteReader::Fixed() {
     return static_cast<float>(Int()) / FixedScale;
 }

@@ -72,6 +72,9 @@ public:
     int Int();
     // The length of a list, which has to fit into the bytes that are left.
     std::size_t Count(std::size_t elementSize);
+    // The length of a list in a fixed number of slots, which take their room whatever it holds. A count of 0
+    // or less is an empty list.
+    std::size_t SlotCount(int slots);
     bool Bool() { return Raw(1)[0] != 0; }
     float Fixed();
     DateTime Date();
