@@ -123,27 +123,68 @@ TEST_F(SaveFormat, RecordsHaveTheSizesThatListsAreCheckedAgainst) {
                           MailEventFormat>());
 }
 
-TEST_F(SaveFormat, ATextIsCutByBytesAndStillReadsAsText) {
-    Sample sample(18900);
-    sample.r.frogName = "0123456789abcdefか";
-    const Bytes file = sample.r.Export();
-    EXPECT_EQ(file.size(), sample.file.size());
-    EXPECT_EQ(Imported(file).frogName, "0123456789abcdef\uFFFD");
+TEST_F(SaveFormat, ATextIsCutBetweenCharactersAndReadsBackAsWritten) {
+    struct Case {
+        std::string text, kept;
+    };
+    // A name slot has room for 18 bytes, a receipt's or a mail title's for 38.
+    const std::string frogs = "🐸🐸🐸🐸🐸";
+    const std::string kana = "かえるかえるかえるかえるか";
+    for (const auto& [text, kept] : {
+             Case{"0123456789abcdefgh", "0123456789abcdefgh"},
+             Case{"0123456789abcdefか", "0123456789abcdef"},
+             Case{"0123456789abcdefgか", "0123456789abcdefg"},
+             Case{frogs, "🐸🐸🐸🐸"},
+         }) {
+        SCOPED_TRACE(text);
+        Sample sample(18900);
+        sample.r.frogName = sample.r.lastAdTextureURL = text;
+        sample.r.applicationData.recceptId = sample.r.MailList.at(0).title = text + text;
+        const Bytes file = sample.r.Export();
+        EXPECT_EQ(file.size(), sample.file.size());
+
+        const SaveDataFormat read = Imported(file);
+        EXPECT_EQ(read.frogName, kept);
+        EXPECT_EQ(read.lastAdTextureURL, kept);
+        EXPECT_EQ(read.Export(), file);
+    }
+    SaveDataFormat record = Sample(18900).r;
+    record.applicationData.recceptId = record.MailList.at(0).message = kana;
+    const SaveDataFormat read = Imported(record.Export());
+    EXPECT_EQ(read.applicationData.recceptId, "かえるかえるかえるかえる");
+    EXPECT_EQ(read.MailList.at(0).message, "かえるかえるかえるかえる");
 }
 
-TEST_F(SaveFormat, CountsThatCannotBeRightAreDamage) {
+TEST_F(SaveFormat, AnEventsValueCountOfZeroOrLessIsAnEmptyList) {
     const auto event = [](int values) {
         return HandBytes()
-            .Ints({0, 0, 0, 0, 0, values})
-            .Zeros(400)
+            .Ints({3, 60, -1, 5, 9, values, 11, 12})
+            .Zeros(392)
             .Ints({7, 2020, 1, 1, 0, 0, 0, 0})
-            .Zeros(99);
+            .Raw({1});
     };
-    EventTimerFormat read;
-    EXPECT_NO_THROW(ConvertBinary(read, event(100)));
-    for (const int values : {-1, 101, 0x7FFFFFFF})
-        EXPECT_THROW(ConvertBinary(read, event(values)), FormatError);
+    const auto read = [](ByteView bytes) {
+        EventTimerFormat event;
+        ConvertBinary(event, bytes);
+        return event;
+    };
+    const EventTimerFormat empty{3, 60, -1, Type::Friend, 9, {}, {2020, 1, 1}, true};
+    for (const int values : {0, -1, -0x7FFFFFFF - 1}) EXPECT_EQ(read(event(values)), empty) << values;
+    EXPECT_THAT(read(event(2)).evtValue, ElementsAre(11, 12));
+    EXPECT_EQ(read(event(100)).evtValue.size(), 100u);
+    for (const int values : {101, 0x7FFFFFFF}) EXPECT_THROW(read(event(values)), FormatError) << values;
 
+    // One such event in a save is read, and the rest of the save after it.
+    Sample sample(18900);
+    Bytes file = sample.file;
+    const auto count = std::ranges::search(file, HandBytes().Ints({24, 2, 25, 26})).begin() + 4;
+    std::ranges::copy(HandBytes().Ints({-1}), count);
+    sample.r.evtList_timer.at(0).evtValue.clear();
+    EXPECT_TRUE(Imported(file) == sample.r);
+}
+
+// The record's own lists have no slots, and their counts move the reader on.
+TEST_F(SaveFormat, CountsThatCannotBeRightAreDamage) {
     // A count of -4 would step back to itself and read on from there.
     for (const int flags : {-1, -4, 5000, 0x7FFFFFFF}) {
         const Bytes rest = Sample(18900).file;

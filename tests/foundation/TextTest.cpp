@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/log/Log.h"
+#include "foundation/text/ByteCut.h"
 #include "foundation/text/StringBuilderExtensions.h"
 
 using namespace LocalApplication;
@@ -23,6 +24,8 @@ TEST(Text, IsCutByCharacters) {
     EXPECT_EQ(Util::GetLast("かえるの旅", 2), "の旅");
     EXPECT_EQ(Util::GetLast("ab", 5), "ab");
     EXPECT_THROW(Util::GetLast("ab", -1), std::out_of_range);
+    for (const auto& [room, kept] : {std::pair{0, ""}, {3, "a"}, {4, "aか"}, {7, "aか"}, {8, "aか🐸"}})
+        EXPECT_EQ(StringExtensions::CutToBytes("aか🐸", room), kept) << room;
     EXPECT_EQ(Util::Zfill(7, 3) + Util::Zfill(1234, 3), "0071234");
     EXPECT_EQ(Util::ByteArrayToHexString(Bytes{0x0a, 0xff}), "0aff");
     EXPECT_EQ(StringExtensions::NormalizeNewline("a\r\nb\rc\n\r", "|"), "a|b|c||");

@@ -7,11 +7,11 @@
 #include <limits>
 
 #include "data/master/Define.h"
+#include "foundation/text/ByteCut.h"
 #include "platform/core/Utf8.h"
 
 namespace {
 
-constexpr int LengthBytes = 2;
 constexpr float FixedScale = 10000;
 
 template <class Span>
@@ -51,7 +51,8 @@ int ConnectRead(ByteView buffer, std::size_t pos, int readByte) {
 }
 
 int ConnectWriteString(std::string_view str, Buffer buffer, std::size_t pos, int limit) {
-    str = str.substr(0, std::max(limit - LengthBytes, 0));
+    // A character that does not fit is left out whole, so that what is read back is written back alike.
+    str = LocalApplication::StringExtensions::CutToBytes(str, std::max(TextRoom(limit), 0));
     const int length = static_cast<int>(str.size());
     ConnectWrite(length, buffer, pos, LengthBytes);
     std::ranges::copy(AsBytes(str), Slice(buffer, pos + LengthBytes, length).begin());
@@ -109,6 +110,13 @@ std::size_t ByteReader::Count(std::size_t elementSize) {
     if (count < 0 || static_cast<std::size_t>(count) > (bytes.size() - pos) / elementSize)
         throw FormatError(fmt::format("a list of {} does not fit at {}", count, pos));
     return count;
+}
+
+std::size_t ByteReader::SlotCount(int slots) {
+    const int count = Int();
+    if (count > slots)
+        throw FormatError(fmt::format("a list of {} does not fit into {} slots", count, slots));
+    return std::max(count, 0);
 }
 
 float ByteReader::Fixed() {

@@ -22,6 +22,12 @@ using Buffer = std::span<std::uint8_t>;
 // The length in bytes of the last text that was read.
 inline int lastReadStringLength = 0;
 
+// A string slot of `width` bytes starts with the text's length in two bytes, and holds the rest of the text.
+inline constexpr int LengthBytes = 2;
+constexpr int TextRoom(int width) {
+    return width - LengthBytes;
+}
+
 // The low `writeByte` bytes of `src`. Returns `writeByte`.
 int ConnectWriteL(std::int64_t src, Buffer buffer, std::size_t pos, int writeByte);
 int ConnectWrite(int src, Buffer buffer, std::size_t pos, int writeByte);
@@ -29,7 +35,8 @@ int ConnectWrite(int src, Buffer buffer, std::size_t pos, int writeByte);
 std::int64_t ConnectReadL(ByteView buffer, std::size_t pos, int readByte);
 int ConnectRead(ByteView buffer, std::size_t pos, int readByte);
 
-// A two-byte length and the text, cut by bytes so that both fit into `limit`. Returns the bytes used.
+// A two-byte length and the text, cut between two characters so that both fit into `limit`. Returns the
+// bytes used.
 int ConnectWriteString(std::string_view str, Buffer buffer, std::size_t pos, int limit = 0xFFFF + 2);
 // Empty when the stored length is above `maxLength`. A character that was cut reads as U+FFFD.
 std::string ConnectReadString(ByteView buffer, std::size_t pos, int maxLength);
@@ -65,6 +72,9 @@ public:
     int Int();
     // The length of a list, which has to fit into the bytes that are left.
     std::size_t Count(std::size_t elementSize);
+    // The length of a list in a fixed number of slots, which take their room whatever it holds. A count of 0
+    // or less is an empty list.
+    std::size_t SlotCount(int slots);
     bool Bool() { return Raw(1)[0] != 0; }
     float Fixed();
     DateTime Date();

@@ -72,7 +72,7 @@ void Read(ByteReader& in, T& value, [[maybe_unused]] int room = 0) {
         value = in.Text(room);
     } else if constexpr (List<T>) {
         using Element = typename T::value_type;
-        const std::size_t count = in.Count(ElementSize<Element>());
+        const std::size_t count = room > 0 ? in.SlotCount(room) : in.Count(ElementSize<Element>());
         for (std::size_t i = 0; i < count; ++i) {
             Element element{};
             RecordCodec::Read(in, element);

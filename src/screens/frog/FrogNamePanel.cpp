@@ -1,7 +1,10 @@
 #include "screens/frog/FrogNamePanel.h"
 
 #include "data/SuperGameMaster.h"
+#include "data/master/Define.h"
 #include "data/master/Text.h"
+#include "data/save/ByteConverter.h"
+#include "foundation/text/ByteCut.h"
 #include "foundation/util/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Description.h"
@@ -12,8 +15,10 @@
 
 void CutToFrogName(InputField& input) {
     constexpr int Longest = 5;
+    constexpr int Room = ByteConverter::TextRoom(Define::STR_SHORT);
 
-    input.text = LocalApplication::Util::TruncateLongString(input.text, Longest);
+    const std::string name = LocalApplication::Util::TruncateLongString(input.text, Longest);
+    input.text = LocalApplication::StringExtensions::CutToBytes(name, Room);
 }
 
 void FrogNamePanel::Describe(Description<FrogNamePanel>& d) {

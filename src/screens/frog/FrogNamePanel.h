@@ -5,7 +5,7 @@
 
 class InputField;
 
-// Keeps the five characters that a frog's name may have.
+// Keeps the five characters that a frog's name may have, as far as the save file has room for them.
 void CutToFrogName(InputField& input);
 
 class FrogNamePanel : public ScreenPanel {
