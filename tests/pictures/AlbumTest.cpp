@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "data/master/Define.h"
 #include "data/save/SaveManager.h"
@@ -10,6 +11,7 @@
 #include "pictures/album/Thumbnails.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
+#include "scenes/masters/PlaySceneMaster.h"
 #include "support/FailingFiles.h"
 #include "support/TestGame.h"
 
@@ -129,6 +131,37 @@ TEST_F(AlbumTest, DeletingWhileTheRestLoadsLeavesEveryOtherPictureInItsPlace) {
         EXPECT_EQ(NumberOf(panel->GetTexture_forIndex(index)), number);
         EXPECT_EQ(DecodeAlbumPicture(index++)->At(0, 0).r, number);
     }
+}
+
+// Back from the share sheet the album goes on. Any other return reloads the game, and the album that waits to
+// be replaced loads no more pictures.
+TEST_F(AlbumTest, AResumeThatReloadsStopsTheLoadingOfPictures) {
+    static constexpr int count = 24;
+    Fill(count);
+    Open();
+    const auto loaded = [this] {
+        return std::ranges::count_if(std::views::iota(0, count),
+                                     [this](int index) { return bool(panel->GetTexture_forIndex(index)); });
+    };
+    const auto resume = [this] {
+        game.world.SetPaused(true);
+        game.world.SetPaused(false);
+    };
+    PlaySceneMaster& master = *game.world.Live<PlaySceneMaster>().at(0);
+
+    master.SetReloadTimer(0.05f);
+    const auto before = loaded();
+    resume();
+    game.Step(5);
+    ASSERT_NE(SuperGameMaster::NowScene, Scenes::_Reload);
+    const auto after = loaded();
+    ASSERT_GT(after, before);
+    ASSERT_LT(after, count);
+
+    resume();
+    ASSERT_EQ(SuperGameMaster::NowScene, Scenes::_Reload);
+    game.RunSeconds(1);
+    EXPECT_EQ(loaded(), after);
 }
 
 // The disk gives out at each write in turn, and the game is started again from what reached it.
