@@ -9,6 +9,7 @@
 #include "pictures/album/PictureButton.h"
 #include "pictures/album/PicturePanel.h"
 #include "pictures/album/Thumbnails.h"
+#include "platform/graphics/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
 #include "scenes/masters/PlaySceneMaster.h"
@@ -206,6 +207,33 @@ TEST_F(AlbumTest, PendingPostcardIsNotFiledOnPagesThatCouldNotBeSaved) {
     Restart();
     EXPECT_EQ(SuperGameMaster::GetPictureListCount(true), SuperGameMaster::Get_AlbumMax());
     EXPECT_TRUE(PostcardWaits());
+}
+
+// Behind the dialog that tells of the new pages.
+TEST_F(AlbumTest, BuyingPagesForAPendingPostcardSlidesInThePageThatHoldsIt) {
+    const int full = Define::ALBUM_PAGE_DEFAULT * Define::ALBUM_SET_PICTURES;
+    Fill(full);
+    SuperGameMaster::getCloverPoint(Define::ALBUM_ADD_CLOVER);
+    OpenWithPostcard();
+    const auto placeOf = [this](int index) {
+        for (const PictureButton* slot : game.world.Live<PictureButton>())
+            if (slot->Index() == index) return Interface::ScreenRect(slot->Object()).Centre();
+        throw std::out_of_range("no slot shows picture " + std::to_string(index));
+    };
+    const Vec2 firstPlace = placeOf(0);
+
+    panel->Push_AddPage();
+    Press("YesButton");
+    ASSERT_EQ(SuperGameMaster::GetPictureListCount(true), full + 1);
+    std::vector<float> slide{placeOf(full).x};
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Step();
+        slide.push_back(placeOf(full).x);
+    }
+    EXPECT_GT(slide.front(), static_cast<float>(Screen::Get().Dimensions().x));
+    EXPECT_TRUE(std::ranges::is_sorted(slide, std::greater<>())) << testing::PrintToString(slide);
+    game.RunSeconds(1);
+    EXPECT_EQ(placeOf(full), firstPlace);
 }
 
 TEST_F(AlbumTest, PictureGoesBackWhenItsTouchIsLost) {
