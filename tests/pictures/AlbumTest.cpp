@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "data/master/Define.h"
 #include "data/save/SaveManager.h"
@@ -8,8 +9,10 @@
 #include "pictures/album/PictureButton.h"
 #include "pictures/album/PicturePanel.h"
 #include "pictures/album/Thumbnails.h"
+#include "platform/graphics/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
+#include "scenes/masters/PlaySceneMaster.h"
 #include "support/FailingFiles.h"
 #include "support/TestGame.h"
 
@@ -131,6 +134,37 @@ TEST_F(AlbumTest, DeletingWhileTheRestLoadsLeavesEveryOtherPictureInItsPlace) {
     }
 }
 
+// Back from the share sheet the album goes on. Any other return reloads the game, and the album that waits to
+// be replaced loads no more pictures.
+TEST_F(AlbumTest, AResumeThatReloadsStopsTheLoadingOfPictures) {
+    static constexpr int count = 24;
+    Fill(count);
+    Open();
+    const auto loaded = [this] {
+        return std::ranges::count_if(std::views::iota(0, count),
+                                     [this](int index) { return bool(panel->GetTexture_forIndex(index)); });
+    };
+    const auto resume = [this] {
+        game.world.SetPaused(true);
+        game.world.SetPaused(false);
+    };
+    PlaySceneMaster& master = *game.world.Live<PlaySceneMaster>().at(0);
+
+    master.SetReloadTimer(0.05f);
+    const auto before = loaded();
+    resume();
+    game.Step(5);
+    ASSERT_NE(SuperGameMaster::NowScene, Scenes::_Reload);
+    const auto after = loaded();
+    ASSERT_GT(after, before);
+    ASSERT_LT(after, count);
+
+    resume();
+    ASSERT_EQ(SuperGameMaster::NowScene, Scenes::_Reload);
+    game.RunSeconds(1);
+    EXPECT_EQ(loaded(), after);
+}
+
 // The disk gives out at each write in turn, and the game is started again from what reached it.
 TEST_F(AlbumTest, PendingPostcardOutlivesAnInterruptionAtAnyWrite) {
     Fill(2);
@@ -173,6 +207,33 @@ TEST_F(AlbumTest, PendingPostcardIsNotFiledOnPagesThatCouldNotBeSaved) {
     Restart();
     EXPECT_EQ(SuperGameMaster::GetPictureListCount(true), SuperGameMaster::Get_AlbumMax());
     EXPECT_TRUE(PostcardWaits());
+}
+
+// Behind the dialog that tells of the new pages.
+TEST_F(AlbumTest, BuyingPagesForAPendingPostcardSlidesInThePageThatHoldsIt) {
+    const int full = Define::ALBUM_PAGE_DEFAULT * Define::ALBUM_SET_PICTURES;
+    Fill(full);
+    SuperGameMaster::getCloverPoint(Define::ALBUM_ADD_CLOVER);
+    OpenWithPostcard();
+    const auto placeOf = [this](int index) {
+        for (const PictureButton* slot : game.world.Live<PictureButton>())
+            if (slot->Index() == index) return Interface::ScreenRect(slot->Object()).Centre();
+        throw std::out_of_range("no slot shows picture " + std::to_string(index));
+    };
+    const Vec2 firstPlace = placeOf(0);
+
+    panel->Push_AddPage();
+    Press("YesButton");
+    ASSERT_EQ(SuperGameMaster::GetPictureListCount(true), full + 1);
+    std::vector<float> slide{placeOf(full).x};
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Step();
+        slide.push_back(placeOf(full).x);
+    }
+    EXPECT_GT(slide.front(), static_cast<float>(Screen::Get().Dimensions().x));
+    EXPECT_TRUE(std::ranges::is_sorted(slide, std::greater<>())) << testing::PrintToString(slide);
+    game.RunSeconds(1);
+    EXPECT_EQ(placeOf(full), firstPlace);
 }
 
 TEST_F(AlbumTest, PictureGoesBackWhenItsTouchIsLost) {

@@ -4,6 +4,8 @@
 
 #include "data/master/Define.h"
 #include "platform/device/SeededDice.h"
+#include "scenes/home/UIMaster_MainIn.h"
+#include "scenes/tutorial/TutorialController.h"
 #include "support/TestGame.h"
 #include "travel/EventTimerManager.h"
 
@@ -42,6 +44,27 @@ TEST(FirstTrip, EndsOneTripsLengthAfterTheLastPage) {
     for (const EventTimerFormat& event : game.Record().evtList_timer) spans.push_back(event.timeSpanSec);
     EXPECT_EQ(spans, (std::vector{50, 3700, 3700}));
     EXPECT_EQ(game.Record().lastTravelTime, 3700);
+}
+
+// The player has packed the lunch and the clover and closed the bag.
+TEST(FirstTrip, IsPlannedWhenThePackedBagIsClosedAndPutsThePointerAway) {
+    TestGame game;
+    SuperGameMaster::SetTutorialStep(Tutorial::Step::e0_MI_OpenBag);
+    SuperGameMaster::tutorial->SetUpTutorial();
+    SuperGameMaster::NowScene = Scenes::MainIn;
+    game.world.LoadScene("MainIn");
+    game.Step(2);
+    const UIMaster_MainIn& ui = *game.world.Live<UIMaster_MainIn>().at(0);
+    ASSERT_TRUE(ui.BagCompleteCursor->ActiveSelf());
+
+    game.Record().bagList = {0, 1000, -1, -1};
+    SuperGameMaster::SetStandby(true);
+    // As the bag's button does.
+    ui.BagMarkUI->SetActive(false);
+    game.Step();
+    EXPECT_EQ(SuperGameMaster::GetTutorialStep(), Tutorial::Step::e1_MI_ReStart);
+    EXPECT_EQ(EventTimerManager::get_TimerEvtList_forType(Type::BackHome).size(), 1);
+    EXPECT_FALSE(ui.BagCompleteCursor->ActiveSelf());
 }
 
 }  // namespace

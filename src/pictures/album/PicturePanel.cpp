@@ -297,8 +297,7 @@ void PicturePanel::TurnTo(int page, int direction) {
     CreateItemButton();
     if (drag) drag->movePageTimer = 0;
 
-    flickMove = std::clamp(flickMove + direction * pageWidth, -pageWidth, pageWidth);
-    Object().Ui().anchoredPosition.x = flickMove;
+    PlacePages(std::clamp(flickMove + direction * pageWidth, -pageWidth, pageWidth));
     PlaySound("SE_PageNext");
 }
 
@@ -315,9 +314,19 @@ void PicturePanel::Flick_Proc() {
     S_FlickChecker->FlickUpdate();
     const Vec2 travel = S_FlickChecker->Get_CancelFlick() ? Vec2() : S_FlickChecker->nowFlickVector();
     if (travel != Vec2())
-        flickMove = std::clamp(travel.x / flickMoveAttract, -flickMoveMax, flickMoveMax);
+        PlacePages(std::clamp(travel.x / flickMoveAttract, -flickMoveMax, flickMoveMax));
     else
-        flickMove /= flickMoveVector;
-    if (std::abs(flickMove) < 0.1f) flickMove = 0;
+        PlacePages(flickMove / flickMoveVector);
+}
+
+Routine PicturePanel::SlideIn() {
+    while (flickMove != 0) {
+        co_await NextFrame();
+        PlacePages(flickMove / flickMoveVector);
+    }
+}
+
+void PicturePanel::PlacePages(float move) {
+    flickMove = std::abs(move) < 0.1f ? 0 : move;
     Object().Ui().anchoredPosition.x = flickMove;
 }

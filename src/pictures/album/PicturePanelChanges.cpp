@@ -114,8 +114,7 @@ void PicturePanel::ChangePicture(bool addPage) {
         });
         nowPage = GetLastPage() - 1;
         PushNext();
-        // Pages do not slide behind a dialog.
-        Object().Ui().anchoredPosition.x = flickMove = 0;
+        StartRoutine(SlideIn());
     } else {
         Dialog().Tell(Text(TextDB::PicturePanel_ChangePicture_ChangeOK), leave);
     }

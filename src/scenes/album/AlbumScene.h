@@ -11,6 +11,7 @@ class GameMaster_Album : public PlaySceneMaster {
 private:
     // The album fades in by itself, when its first pictures are loaded.
     void Master_Start() override {}
+    void Master_OnResume() override;
 };
 
 class UIMaster_Album : public UIMaster {
@@ -18,6 +19,8 @@ public:
     static void Describe(Description<UIMaster_Album>& d);
 
     void BackMain();
+    // Before the game loads again.
+    void StopPanel();
 
 private:
     void UI_Start() override;

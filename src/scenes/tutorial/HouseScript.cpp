@@ -98,6 +98,7 @@ private:
         PointAtComplete(false);
         if (FirstTrip::IsPacked(SuperGameMaster::GetBagList()) && SuperGameMaster::GetStandby()) {
             FirstTrip::Plan();
+            ui.BagCompleteCursor->SetActive(false);
             NextStep(true);
         } else {
             FirstTrip::Cancel();
