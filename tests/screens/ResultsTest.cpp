@@ -192,6 +192,8 @@ TEST_F(ResultsTest, AFullAlbumNeverCostsThePostcard) {
             back
             press PictureResultPanel.PushSave
             press ConfilmPanel.YesButton
+            expect sound se01
+            expect no control PictureResultPanel.PushClose
             await Album
             expect tmpPictureId.size 1)");
     EXPECT_EQ(Waiting(Type::Picture), 1);
