@@ -179,6 +179,9 @@ void ResultPanel::LoadResult() {
     for (const EventTimerFormat& trip : EventTimerManager::get_ActEvtList_forType(EventType::BackHome))
         LoadTrip(trip);
     S_FlickChecker->stopFlick(true);
+    // Drowned by the opening, which asks for SE_Popup later in this frame: of a frame's effects only the last
+    // sounds. The same goes for the postcards.
+    PlaySound("SE_Enter");
 }
 
 void ResultPanel::LoadTrip(const EventTimerFormat& trip) {
@@ -199,6 +202,7 @@ void ResultPanel::LoadPicture() {
                           SocialImg.at(static_cast<std::size_t>(SocialSprite::Android)));
     }
     S_FlickChecker->stopFlick(pageMax == 1);
+    PlaySound("SE_Enter");
 }
 
 void ResultPanel::LoadMessage() {
