@@ -245,6 +245,8 @@ void ResultPanel::PushInfo() {
     if (MODE != ResultMode::BackTravel && MODE != ResultMode::Picture) return CloseView();
 
     InfoButton->SetActive(false);
+    // Behind the postcards too: the dimmed garden acts as the back key, and a flick that turns them there
+    // would also ask to throw them away.
     BackBlockUI->SetActive(true);
     Strip().SetActive(true);
     PlaySound("SE_Cursor");
