@@ -36,6 +36,20 @@ struct ResultsTest : PlayedTest {
     }
 };
 
+// The pages lie on a backdrop that takes the taps beside them. Without it a tap on the dimmed garden would
+// act as the back key, and a flick there would turn the postcards and also ask to throw them away.
+TEST_F(ResultsTest, BesideThePostcardsAFlickOnlyTurnsThemAndATapDoesNothing) {
+    PostcardsArrive(2);
+    ComeBack(1);
+    Play(R"(drag 600 1000 100 1000
+            until visible ResultPanel.PushPrev
+            expect no visible ConfilmPanel.YesButton
+            tap 40 1100
+            wait 1
+            expect no visible ConfilmPanel.YesButton
+            expect control PictureResultPanel.PushSave)");
+}
+
 TEST_F(ResultsTest, ReturnsAreGrantedOnceAndSavedBeforeTheyAreSeen) {
     Arrive(Type::Return, 0, {600});
     Arrive(Type::BackHome, LilyLanding, {Reached, 9000, 100, 1, 3000, 2, 10000, 1});
@@ -192,6 +206,8 @@ TEST_F(ResultsTest, AFullAlbumNeverCostsThePostcard) {
             back
             press PictureResultPanel.PushSave
             press ConfilmPanel.YesButton
+            expect sound se01
+            expect no control PictureResultPanel.PushClose
             await Album
             expect tmpPictureId.size 1)");
     EXPECT_EQ(Waiting(Type::Picture), 1);

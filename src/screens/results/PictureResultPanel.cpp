@@ -59,7 +59,10 @@ void PictureResultPanel::OfferAlbum() {
         Text(TextDB::PictureResultPanel_PushSave_FullPicture),
         [this] {
             SuperGameMaster::picture->ChangePictureData(evtId, evtDate);
-            UI().Leave(Scenes::Album, "SE_Enter");
+            // The Yes button has sounded already. Frozen, so that no tap during the fade can throw away the
+            // postcard that the album is about to take in.
+            UI().changeScene(Scenes::Album);
+            UI().freezeAll(true);
         },
         Flicks().StopUntil());
 }

@@ -179,6 +179,9 @@ void ResultPanel::LoadResult() {
     for (const EventTimerFormat& trip : EventTimerManager::get_ActEvtList_forType(EventType::BackHome))
         LoadTrip(trip);
     S_FlickChecker->stopFlick(true);
+    // Drowned by the opening, which asks for SE_Popup later in this frame: of a frame's effects only the last
+    // sounds. The same goes for the postcards.
+    PlaySound("SE_Enter");
 }
 
 void ResultPanel::LoadTrip(const EventTimerFormat& trip) {
@@ -199,6 +202,7 @@ void ResultPanel::LoadPicture() {
                           SocialImg.at(static_cast<std::size_t>(SocialSprite::Android)));
     }
     S_FlickChecker->stopFlick(pageMax == 1);
+    PlaySound("SE_Enter");
 }
 
 void ResultPanel::LoadMessage() {
@@ -241,6 +245,8 @@ void ResultPanel::PushInfo() {
     if (MODE != ResultMode::BackTravel && MODE != ResultMode::Picture) return CloseView();
 
     InfoButton->SetActive(false);
+    // Behind the postcards too: the dimmed garden acts as the back key, and a flick that turns them there
+    // would also ask to throw them away.
     BackBlockUI->SetActive(true);
     Strip().SetActive(true);
     PlaySound("SE_Cursor");
