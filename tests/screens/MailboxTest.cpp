@@ -1,6 +1,7 @@
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "screens/PlayedTest.h"
 #include "support/LoopbackServer.h"
 
@@ -34,6 +35,25 @@ TEST_F(MailboxTest, AnEntryShowsWhatItsMailCarries) {
     EXPECT_EQ(PictureOn(1, "Item"), tables.ItemDB.Find(3009)->img);
     EXPECT_EQ(PictureOn(2, "Item"), tables.CollectDB.Find(100000)->img);
     for (const char* part : {"Sender", "Reward", "Item"}) EXPECT_FALSE(PictureOn(3, part)) << part;
+}
+
+TEST_F(MailboxTest, TheListOpensWhereItWasLeftAsFarAsItStillReaches) {
+    Open(std::vector<MailEventFormat>(12, {.mailEvt = EvtId::Message, .opened = true}));
+    const auto height = [] { return Shown("List").Get<ScrollView>().NormalizedPosition().y; };
+    const std::string reopen = "press MailScrollView.Disable\npress Post.OpenMailUI\nwait 0.5";
+    EXPECT_FLOAT_EQ(height(), 1);
+    Play("wheel 320 600 -6\nwait 0.5");
+    const float reached = height();
+    ASSERT_GT(reached, 0.2);
+    ASSERT_LT(reached, 0.8);
+    Play(reopen);
+    EXPECT_FLOAT_EQ(height(), reached);
+
+    // Three mails fewer, and the same place would be past the end.
+    Play("wheel 320 600 -20\nwait 0.5");
+    Record().MailList.resize(9);
+    Play(reopen);
+    EXPECT_FLOAT_EQ(height(), 0);
 }
 
 TEST_F(MailboxTest, CollectingAllGrantsWhatIsUnopenedAndSaves) {

@@ -115,7 +115,6 @@ void MailScrollView::CreateButtons() {
         entry.mailScrollView = this;
         FillEntry(entry, mail);
     }
-    list->ScrollToTop();
 }
 
 void MailScrollView::FillEntry(MailButton& entry, const MailEventFormat& mail) const {
