@@ -142,27 +142,31 @@ TEST_F(MailboxTest, APromotionWithoutAPictureDoesNoHarm) {
     }
 }
 
-TEST_F(MailboxTest, TheNoticeIconShowsOnlyWithADownloadedNotice) {
+// The icon waits in the mailbox of each garden until the mailbox closes, and only with a downloaded notice.
+TEST_F(MailboxTest, TheNoticeIconWaitsUntilTheMailboxFirstCloses) {
     Open({});
-    Play("expect no visible MailScrollView.OnClickAdFlog");
+    Play("expect no visible MailScrollView.OnClickAdFlog\npress MailScrollView.Disable");
 
     LoopbackServer server;
     server.Reply("/config", R"({"noticePic": "fair", "noticeURL": "https://example.org/fair"})");
     server.Reply("/icon/fair.png", std::string(AsText(Bitmap({2000, 900}, Bitmap::Format::Rgb).EncodePng())));
     Play("settings {remoteConfig: '" + server.Url("/config") + "', hosts: {notice: '" + server.Url() + "'}}");
-    Play(R"(away 1s
-            await MainOut
-            press Post.OpenMailUI
-            press MailScrollView.OnClickAdFlog
-            press ConfilmPanel.YesButton
-            press MailScrollView.OnClickremoteAdBlockPanel 2
-            expect no link example.org
-            press MailScrollView.OnClickAdFlog
-            press ConfilmPanel.YesButton
-            press MailScrollView.OnClickAdPanel
-            expect link https://example.org/fair
-            expect lastAdTextureURL fair
-            press MailScrollView.Disable)");
+    const std::string reload = "away 1s\nawait MainOut\npress Post.OpenMailUI\n";
+    Play(reload + R"(press MailScrollView.OnClickAdFlog
+                     press ConfilmPanel.YesButton
+                     press MailScrollView.OnClickremoteAdBlockPanel 2
+                     expect no link example.org
+                     press MailScrollView.OnClickAdFlog
+                     press ConfilmPanel.YesButton
+                     press MailScrollView.OnClickAdPanel
+                     expect link https://example.org/fair
+                     expect lastAdTextureURL fair
+                     press MailScrollView.Disable
+                     press Post.OpenMailUI
+                     wait 0.5
+                     expect no visible MailScrollView.OnClickAdFlog
+                     press MailScrollView.Disable)");
+    Play(reload + "expect visible MailScrollView.OnClickAdFlog");
 }
 
 }  // namespace
