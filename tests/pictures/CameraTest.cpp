@@ -110,4 +110,20 @@ TEST(Camera, KeepsWhatIsInTheFrameOnAnyScreen) {
     }
 }
 
+TEST(Camera, TheHudStaysInSightButNotInTheSnapshot) {
+    Shoot game("MainIn");
+    SceneObject& hud = *game.world.FindByName("UIMaster")->FindChild("Hud");
+    SceneObject& patch = SceneObject::Create("Patch", &hud);
+    patch.Ui().sizeDelta = game.frame->sizeDelta;
+    patch.Add<Image>().color = {1, 0, 0, 1};
+    EXPECT_TRUE(hud.Active());
+
+    game.TapOn("Shutter");
+    EXPECT_FALSE(hud.Active());
+    game.Step(3);
+    EXPECT_TRUE(hud.Active());
+    game.world.Live<CameraPanel>().at(0)->Result_Yes();
+    EXPECT_NE(DecodeAlbumPicture(0).value().At(250, 175), Pixel(255, 0, 0, 255));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "screens/PlayedTest.h"
 #include "support/LoopbackServer.h"
 
@@ -34,6 +35,25 @@ TEST_F(MailboxTest, AnEntryShowsWhatItsMailCarries) {
     EXPECT_EQ(PictureOn(1, "Item"), tables.ItemDB.Find(3009)->img);
     EXPECT_EQ(PictureOn(2, "Item"), tables.CollectDB.Find(100000)->img);
     for (const char* part : {"Sender", "Reward", "Item"}) EXPECT_FALSE(PictureOn(3, part)) << part;
+}
+
+TEST_F(MailboxTest, TheListOpensWhereItWasLeftAsFarAsItStillReaches) {
+    Open(std::vector<MailEventFormat>(12, {.mailEvt = EvtId::Message, .opened = true}));
+    const auto height = [] { return Shown("List").Get<ScrollView>().NormalizedPosition().y; };
+    const std::string reopen = "press MailScrollView.Disable\npress Post.OpenMailUI\nwait 0.5";
+    EXPECT_FLOAT_EQ(height(), 1);
+    Play("wheel 320 600 -6\nwait 0.5");
+    const float reached = height();
+    ASSERT_GT(reached, 0.2);
+    ASSERT_LT(reached, 0.8);
+    Play(reopen);
+    EXPECT_FLOAT_EQ(height(), reached);
+
+    // Three mails fewer, and the same place would be past the end.
+    Play("wheel 320 600 -20\nwait 0.5");
+    Record().MailList.resize(9);
+    Play(reopen);
+    EXPECT_FLOAT_EQ(height(), 0);
 }
 
 TEST_F(MailboxTest, CollectingAllGrantsWhatIsUnopenedAndSaves) {
@@ -122,27 +142,31 @@ TEST_F(MailboxTest, APromotionWithoutAPictureDoesNoHarm) {
     }
 }
 
-TEST_F(MailboxTest, TheNoticeIconShowsOnlyWithADownloadedNotice) {
+// The icon waits in the mailbox of each garden until the mailbox closes, and only with a downloaded notice.
+TEST_F(MailboxTest, TheNoticeIconWaitsUntilTheMailboxFirstCloses) {
     Open({});
-    Play("expect no visible MailScrollView.OnClickAdFlog");
+    Play("expect no visible MailScrollView.OnClickAdFlog\npress MailScrollView.Disable");
 
     LoopbackServer server;
     server.Reply("/config", R"({"noticePic": "fair", "noticeURL": "https://example.org/fair"})");
     server.Reply("/icon/fair.png", std::string(AsText(Bitmap({2000, 900}, Bitmap::Format::Rgb).EncodePng())));
     Play("settings {remoteConfig: '" + server.Url("/config") + "', hosts: {notice: '" + server.Url() + "'}}");
-    Play(R"(away 1s
-            await MainOut
-            press Post.OpenMailUI
-            press MailScrollView.OnClickAdFlog
-            press ConfilmPanel.YesButton
-            press MailScrollView.OnClickremoteAdBlockPanel 2
-            expect no link example.org
-            press MailScrollView.OnClickAdFlog
-            press ConfilmPanel.YesButton
-            press MailScrollView.OnClickAdPanel
-            expect link https://example.org/fair
-            expect lastAdTextureURL fair
-            press MailScrollView.Disable)");
+    const std::string reload = "away 1s\nawait MainOut\npress Post.OpenMailUI\n";
+    Play(reload + R"(press MailScrollView.OnClickAdFlog
+                     press ConfilmPanel.YesButton
+                     press MailScrollView.OnClickremoteAdBlockPanel 2
+                     expect no link example.org
+                     press MailScrollView.OnClickAdFlog
+                     press ConfilmPanel.YesButton
+                     press MailScrollView.OnClickAdPanel
+                     expect link https://example.org/fair
+                     expect lastAdTextureURL fair
+                     press MailScrollView.Disable
+                     press Post.OpenMailUI
+                     wait 0.5
+                     expect no visible MailScrollView.OnClickAdFlog
+                     press MailScrollView.Disable)");
+    Play(reload + "expect visible MailScrollView.OnClickAdFlog");
 }
 
 }  // namespace

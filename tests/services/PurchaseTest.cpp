@@ -15,19 +15,34 @@ protected:
         World::Get().Live<StandInSheet>().at(0)->Choose("Confirm");
     }
 
-    void KillAndExpectItPaidOnce() {
+    // The store gives the order again at the next start. Unless it had been paid and saved before, it is paid
+    // and told then.
+    void KillAndExpectItPaidOnce(bool paidBefore = false) {
         Play("kill");
         disk.Mend();
-        Play(R"(start
-                await MainOut
-                until text 1000 clover has been added
-                kill
+        Play("start\nawait MainOut");
+        Play(paidBefore ? "wait 1\nexpect no text clover has been added"
+                        : "until text 1000 clover has been added");
+        Play(R"(kill
                 start
                 await MainOut
                 wait 1
                 expect no text clover has been added
                 expect CloverPoint 1000
                 expect payData.size 0)");
+    }
+
+    // Paid and saved, while the store never takes the acknowledgement, and for so many starts that the
+    // garden has stopped listening: the order comes again only to the open clover shop.
+    void PayButLoseTheAcknowledgement() {
+        Play("clock 2024-05-31 22:00");
+        ConfirmAnOrderOf1000();
+        disk.FailWritesOf("practice-store.json");
+        Play("until text 1000 clover has been added");
+        Record().iapCallBackCnt = 0;
+        ASSERT_TRUE(SuperGameMaster::SaveData());
+        Play("kill");
+        disk.Mend();
     }
 
     FailingFiles disk;
@@ -49,8 +64,39 @@ TEST_F(Purchase, KilledBetweenTheSaveAndTheAcknowledgement) {
     ConfirmAnOrderOf1000();
     disk.FailWritesOf("practice-store.json");
     Play("until text 1000 clover has been added");
-    KillAndExpectItPaidOnce();
+    KillAndExpectItPaidOnce(true);
     EXPECT_NE(Record().lastMonthlyCloverBuyDate, DateTime());
+}
+
+TEST_F(Purchase, PaidBeforeItClosesTheShopOfAMonthWhosePackIsTaken) {
+    PayButLoseTheAcknowledgement();
+    Play(R"(start 1m
+            await MainOut
+            press IAPPanel.OpenIAPPanel
+            until text this month's pack
+            press ConfilmPanel.ScreenButton
+            wait 1
+            expect no text clover has been added
+            expect no visible IAPPanel.PushCloseButton
+            expect CloverPoint 1000
+            expect payData.size 0)");
+}
+
+TEST_F(Purchase, PaidBeforeItLeavesTheNextMonthsPackFree) {
+    PayButLoseTheAcknowledgement();
+    Play(R"(start 3h
+            await MainOut
+            while ResultPanel.PushInfo
+            press IAPPanel.OpenIAPPanel
+            wait 1
+            expect no text clover has been added
+            expect CloverPoint 1000
+            expect payData.size 0
+            press IAPPanel.PushCloseButton
+            press IAPPanel.OpenIAPPanel
+            wait 3
+            expect no text this month's pack
+            expect control IAPPanel.IAP_ButtonPush)");
 }
 
 // A write that fails from some point on leaves the disk as a kill at that point would.

@@ -55,7 +55,6 @@ void CameraPanel::Describe(Description<CameraPanel>& d) {
     d.Field("CameraResult_YesNo", &CameraPanel::CameraResult_YesNo);
     d.Field("CameraResult_Saved", &CameraPanel::CameraResult_Saved);
     d.Field("PanelImage", &CameraPanel::PanelImage);
-    d.Field("HudUI", &CameraPanel::HudUI);
     d.Field("DesableList", &CameraPanel::DesableList);
     d.Operation("OpenCamera", &CameraPanel::OpenCamera);
     d.Operation("ShotInit", &CameraPanel::ShotInit);
@@ -75,7 +74,6 @@ void CameraPanel::OpenCamera() {
     }
 
     OpenOverScene("SE_Enter", Color::Clear());
-    HudUI->SetActive(false);
     SnapPanel->SetActive(true);
     CameraResultPanel->SetActive(false);
     ScreenRect = Object().Ui().Local();
@@ -90,7 +88,6 @@ void CameraPanel::OpenCamera() {
 
 void CameraPanel::CloseCamera() {
     Object().Get<SocialSender>().DeleteTmpImage();
-    HudUI->SetActive(true);
     SnapPanel->SetActive(false);
     CameraResultPanel->SetActive(false);
     CloseOverScene();

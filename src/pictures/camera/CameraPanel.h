@@ -58,8 +58,7 @@ private:
     Ref<ObjectMaster_MainOut> ObjectMaster;
     Ref<SceneObject> SnapPanel, MaskCube, CameraResultPanel, CameraResult_YesNo, CameraResult_Saved;
     Ref<Image> PanelImage;
-    // Out of the way while the camera is open, and while the screen is read.
-    Ref<SceneObject> HudUI;
+    // Kept out of the snapshot: hidden while the screen is read.
     std::vector<Ref<SceneObject>> DesableList;
 
     Phase cameraPhase = Phase::Camera;

@@ -83,12 +83,17 @@ void MailScrollView::Describe(Description<MailScrollView>& d) {
     d.Operation("OnClickremoteAdBlockPanel", &MailScrollView::OnClickremoteAdBlockPanel);
 }
 
+// The notice's icon waits in the mailbox from the scene's start until the mailbox first closes, and only
+// when there is a notice to read.
+void MailScrollView::OnCreate() {
+    if (!SuperGameMaster::remoteConfig->noticeTexture) AdFlog->SetActive(false);
+}
+
 void MailScrollView::Enable() {
     OpenOverScene("SE_Popup");
     CreateButtons();
     CheckNewMail();
     ShowGardenControls(false);
-    AdFlog->SetActive(static_cast<bool>(SuperGameMaster::remoteConfig->noticeTexture));
     debugText->SetActive(!Define::STOP_DEBUGLOG);
     BackFunc();
     CheckNoMail();
@@ -115,7 +120,6 @@ void MailScrollView::CreateButtons() {
         entry.mailScrollView = this;
         FillEntry(entry, mail);
     }
-    list->ScrollToTop();
 }
 
 void MailScrollView::FillEntry(MailButton& entry, const MailEventFormat& mail) const {

@@ -64,6 +64,7 @@ public:
     void BackFunc_Clear() { UI().BackFunc_Reset(); }
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
 
     void ShowGardenControls(bool show);

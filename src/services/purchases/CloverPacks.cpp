@@ -29,20 +29,26 @@ int CloverPacks::Amount(std::string_view productId) {
     return 0;
 }
 
-int CloverPacks::Deliver(const Store::Order& order, PlaySceneMaster& scene) {
+std::optional<int> CloverPacks::Deliver(const Store::Order& order, PlaySceneMaster& scene,
+                                        const std::function<void()>& withTheClover) {
     std::vector<PayDataFormat>& paid = SuperGameMaster::saveData->payData;
     const PayDataFormat mark = PaidMark(order);
-    if (std::ranges::count(paid, mark) == 0) {
+    // The store gives an order again only after a restart, so the record that holds its mark was read from
+    // the file.
+    const bool paidBefore = std::ranges::count(paid, mark) > 0;
+    if (!paidBefore) {
         for (const std::string& id : order.productIds) {
             Journal::Info("{}", id);
             SuperGameMaster::getCloverPoint(Amount(id));
         }
+        if (withTheClover) withTheClover();
         paid.push_back(mark);
     }
 
-    if (scene.SaveAndStopReload(true) && Store::Get().Acknowledge(order)) {
+    if ((paidBefore || scene.SaveAndStopReload(true)) && Store::Get().Acknowledge(order)) {
         std::erase(paid, mark);
         SuperGameMaster::SaveData();
     }
+    if (paidBefore) return std::nullopt;
     return order.productIds.empty() ? 0 : Amount(order.productIds.back());
 }

@@ -21,8 +21,9 @@ void IAPListenerPanel::Active_IAPListener(bool flag) {
 
 void IAPListenerPanel::IAP_Complete(const Store::Order& order) {
     SuperGameMaster::IAPCallBackCntReset();
-    const int amount = CloverPacks::Deliver(order, UI().SceneMaster());
-    Dialog().TellTimed(fmt::format("みつ葉{}\nを購入しました", amount), Define::PayConfilmWaitTimer,
+    const std::optional<int> amount = CloverPacks::Deliver(order, UI().SceneMaster());
+    if (!amount) return;
+    Dialog().TellTimed(fmt::format("みつ葉{}\nを購入しました", *amount), Define::PayConfilmWaitTimer,
                        [this] { UI().SceneMaster().SetStopReload(false); });
 }
 

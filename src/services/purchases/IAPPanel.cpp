@@ -109,8 +109,11 @@ void IAPPanel::CheckMonthlyPack() {
         return;
     }
     Dialog().TellTimed(Text(TextDB::IAPPanel_MonthlyPackTaken), Define::PayConfilmWaitTimer, [this] {
-        // An earlier order that has cleared meanwhile must not have to wait for the next month.
-        if (!StoreListener::HearNext()) PushCloseButton();
+        // An earlier order that has cleared meanwhile must not have to wait for the next month. One that was
+        // paid before is only acknowledged, and says nothing.
+        while (StoreListener::HearNext())
+            if (Dialog().IsOpen()) return;
+        PushCloseButton();
     });
 }
 
@@ -147,11 +150,14 @@ void IAPPanel::IAP_Complete(const Store::Order& order) {
     if (_Listener && _Listener->Object().Active()) return;
     Journal::Info("IAPPanel.IAP_Complete");
     SuperGameMaster::IAPCallBackCntReset();
-    SuperGameMaster::saveData->lastMonthlyCloverBuyDate = SuperGameMaster::saveData->lastServerDateTime;
-    const int amount = CloverPacks::Deliver(order, UI().SceneMaster());
+    SaveDataFormat& record = *SuperGameMaster::saveData;
+    const std::optional<int> amount = CloverPacks::Deliver(order, UI().SceneMaster(), [&record] {
+        record.lastMonthlyCloverBuyDate = record.lastServerDateTime;
+    });
+    if (!amount) return;
 
     BtnBlocker->SetActive(false);
-    Dialog().TellTimed(Text(TextDB::IAPPanel_IAP_Complete_PayClover__1, amount), Define::PayConfilmWaitTimer,
+    Dialog().TellTimed(Text(TextDB::IAPPanel_IAP_Complete_PayClover__1, *amount), Define::PayConfilmWaitTimer,
                        [this] {
                            SetBusy(false);
                            PushCloseButton();
