@@ -108,10 +108,10 @@ TEST_P(EachLanguage, RewordsEveryRowOfEveryTable) {
     for (const auto& [id, column] : columns)
         EXPECT_THAT(column, testing::ContainerEq(replacements[id])) << EnumName(id);
 
-    // These have no replacements, and go by the phrases.
-    for (const auto& title : db.AchieveDB.data) ExpectInTheLanguage(Label::Translate(title.info));
+    // These have no replacements, and take the phrases as the language loads.
+    for (const auto& title : db.AchieveDB.data) ExpectInTheLanguage(title.info);
     for (const auto& mail : db.MailEvtDB.data)
-        if (mail.mailEvt != Mail::EvtId::Promotion) ExpectInTheLanguage(Label::Translate(mail.message));
+        if (mail.mailEvt != Mail::EvtId::Promotion) ExpectInTheLanguage(mail.message);
 }
 
 TEST_P(EachLanguage, FitsEachMailIntoTheSaveFile) {
