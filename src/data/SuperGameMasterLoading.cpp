@@ -5,6 +5,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
+#include "data/save/SaveFiles.h"
 #include "data/save/SaveManager.h"
 #include "foundation/scene/Tag.h"
 #include "foundation/util/Version.h"
@@ -16,6 +17,7 @@
 #include "platform/providers/RemoteSettings.h"
 #include "platform/scene/Description.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "scenes/audio/AudioManager.h"
@@ -33,6 +35,16 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 constexpr float SecondsPerDay = 86400;
+
+// What the question says of the two files. A load that reads neither writes nothing, so each file that it
+// found is still there, to be kept.
+Lang::TextDB UnreadableFilesText() {
+    const Files& files = Files::Get();
+    if (!files.Exists(SaveFiles::BackupOf(Define::SaveName_Binary())))
+        return Lang::TextDB::Save_UnreadableNoBackup;
+    if (!files.Exists(Define::SaveName_Binary())) return Lang::TextDB::Save_BackupUnreadableNoSave;
+    return Lang::TextDB::Save_Unreadable;
+}
 
 // Shows the progress for a frame.
 Wait Reach(float progress) {
@@ -199,7 +211,7 @@ Routine SuperGameMaster::AttRoutine() {
 }
 
 Routine SuperGameMaster::OfferNewGame() {
-    notices.Ask(Lang::TextDB::Save_Unreadable);
+    notices.Ask(UnreadableFilesText());
     while (notices.QuestionOpen()) co_await NextFrame();
     if (!notices.AnsweredYes()) {
         Application::Get().Quit();

@@ -96,18 +96,22 @@ TEST_P(EachLanguage, HasEveryTextImageAndPage) {
 TEST_P(EachLanguage, RewordsEveryRowOfEveryTable) {
     std::map<Lang::TextReplaceDB, Column> replacements;
     const auto table = ReadTextReplaceTable(FileOf("TextReplaceDataBase", GetParam()));
-    for (const auto& [id, entries] : table.data)
+    const auto columns = RewordableColumns(db);
+    for (const auto& [id, entries] : table.data) {
+        // The game would skip a row for a table that it does not know.
+        EXPECT_TRUE(columns.contains(id)) << EnumName(id);
         for (const auto& entry : entries) {
             EXPECT_TRUE(replacements[id].emplace(entry.id, entry.text).second) << entry.text;
             ExpectInTheLanguage(entry.text);
         }
-    for (const auto& [id, column] : RewordableColumns(db))
+    }
+    for (const auto& [id, column] : columns)
         EXPECT_THAT(column, testing::ContainerEq(replacements[id])) << EnumName(id);
 
-    // These have no replacements, and go by the phrases.
-    for (const auto& title : db.AchieveDB.data) ExpectInTheLanguage(Label::Translate(title.info));
+    // These have no replacements, and take the phrases as the language loads.
+    for (const auto& title : db.AchieveDB.data) ExpectInTheLanguage(title.info);
     for (const auto& mail : db.MailEvtDB.data)
-        if (mail.mailEvt != Mail::EvtId::Promotion) ExpectInTheLanguage(Label::Translate(mail.message));
+        if (mail.mailEvt != Mail::EvtId::Promotion) ExpectInTheLanguage(mail.message);
 }
 
 TEST_P(EachLanguage, FitsEachMailIntoTheSaveFile) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/master/Define.h"
 #include "platform/ui/Label.h"
@@ -39,8 +40,9 @@ protected:
         return shown;
     }
 
-    void LaunchWithUnreadableFiles() {
-        for (const std::string name : {"Pondtrail.sav", "Pondtrail.sav.back"}) folder.Write(name, "torn");
+    void LaunchWithUnreadableFiles(const std::vector<std::string>& names = {"Pondtrail.sav",
+                                                                            "Pondtrail.sav.back"}) {
+        for (const std::string& name : names) folder.Write(name, "torn");
         Launch();
         Step(100);
         ASSERT_TRUE(Master::nowLoading && Master::notices.QuestionOpen());
@@ -129,6 +131,26 @@ TEST_F(Loading, UnreadableFilesGiveWayToANewGameOnAYes) {
     FinishLoading();
     EXPECT_EQ(ReadText(Define::SaveName_Binary()).size(), 378u);
     EXPECT_THAT(host.files.List(folder.Path()), testing::Contains(HasSubstr(".kept-")).Times(2));
+}
+
+TEST_F(Loading, TheQuestionSaysWhichFilesThereAreAndKeepsThem) {
+    using enum Lang::TextDB;
+    const std::tuple<std::vector<std::string>, Lang::TextDB> cases[] = {
+        {{"Pondtrail.sav", "Pondtrail.sav.back"}, Save_Unreadable},
+        {{"Pondtrail.sav"}, Save_UnreadableNoBackup},
+        {{"Pondtrail.sav.back"}, Save_BackupUnreadableNoSave},
+    };
+    for (const auto& [names, text] : cases) {
+        SCOPED_TRACE(EnumName(text));
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove_all(file);
+        LaunchWithUnreadableFiles(names);
+        EXPECT_EQ(Master::notices.Front()->text, text);
+        Master::notices.Answer(true);
+        FinishLoading();
+        EXPECT_THAT(host.files.List(folder.Path()),
+                    testing::Contains(HasSubstr(".kept-")).Times(names.size()));
+    }
 }
 
 TEST_F(Loading, UnreadableFilesStayUntouchedOnANo) {

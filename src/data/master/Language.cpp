@@ -31,6 +31,14 @@ void RewordColumn(Table<Row>& table, std::string Row::*column, const TextReplace
         if (const int index = table.IndexOf(entry.id); index != -1) table.data[index].*column = entry.text;
 }
 
+// The columns that no replacement reaches take their phrases here rather than on the screen, so that a mail
+// copied into the save holds the words of its language: a label never puts a phrase in place of what the save
+// holds.
+template <class Row>
+void PhraseColumn(Table<Row>& table, std::string Row::*column) {
+    for (Row& row : table.data) row.*column = Label::Translate(row.*column);
+}
+
 // A language that the code's own phrases are written in needs none.
 Label::Phrases ReadPhrases(const std::string& file) {
     Label::Phrases phrases;
@@ -84,6 +92,8 @@ void ScriptableDataBase::LoadLanguage(const LanguageDataFormat& language) {
     langId = language.id;
     TextImgSA = atlas;
     for (const auto& replacement : replacements.data) Reword(replacement);
+    PhraseColumn(MailEvtDB, &MailEventFormat::message);
+    PhraseColumn(AchieveDB, &AchieveDataFormat::info);
     Journal::Info("[ScriptableDataBase] 言語データを読み込みました： langId = {} ({})", langId,
                   language.tail);
 }

@@ -1,7 +1,9 @@
 #include "data/master/TableFiles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
+#include <limits>
 
 #include "data/master/ScriptableDataBase.h"
 #include "platform/assets/Assets.h"
@@ -99,6 +101,21 @@ static void Read(const Yaml& node, TextDataFormat& row) {
 
 static void Read(const Yaml& node, TextReplaceDataFormat::Format& row) {
     ReadFields(node, {FIELD(text), FIELD(id)});
+}
+
+// The table that a row rewords, by its member's name or by its number. A newer table may name one that this
+// program does not know: the language load skips that row and keeps the others.
+static void Read(const Yaml& node, Lang::TextReplaceDB& target) {
+    constexpr auto Unknown = Lang::TextReplaceDB{std::numeric_limits<int>::min()};
+    const std::string& text = node.Text();
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (const auto member = EnumFromName<Lang::TextReplaceDB>(text))
+        target = *member;
+    else if (error == std::errc() && end == text.data() + text.size())
+        target = Lang::TextReplaceDB{number};
+    else
+        target = Unknown;
 }
 
 static void Read(const Yaml& node, TextReplaceDataFormat& row) {

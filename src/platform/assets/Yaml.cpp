@@ -9,11 +9,21 @@
 #include <fstream>
 #include <sstream>
 
+// Turns the parser's nodes into ours. Each alias becomes a copy of what it names, so ten lines whose aliases
+// each name the line before nine times make a file of 450 bytes stand for billions of values. The memory that
+// a file's values take is therefore bounded.
 class YamlBuilder {
 public:
-    std::shared_ptr<const std::string> file;
+    YamlBuilder(std::string fileName, std::size_t length)
+        : file(std::make_shared<const std::string>(std::move(fileName))),
+          bound(MemoryBound(length)),
+          left(bound) {}
 
-    Yaml Convert(const YAML::Node& source, int depth) const {
+    // A value takes about 120 bytes, and at least two characters of a file without aliases, so no such file
+    // comes near 64 bytes for each of its own. The rest lets a short file repeat its pieces many times.
+    static constexpr std::size_t MemoryBound(std::size_t length) { return 64 * length + 4 * 1024 * 1024; }
+
+    Yaml Convert(const YAML::Node& source, int depth) {
         // An alias can name a node from inside itself.
         constexpr int MaxDepth = 200;
 
@@ -21,10 +31,12 @@ public:
         node.file = file;
         node.line = source.Mark().line + 1;
         if (depth > MaxDepth) node.Fail("nested too deeply");
+        Spend(sizeof(Yaml));
 
         if (source.IsScalar()) {
             node.kind = Yaml::Kind::Scalar;
             node.text = source.Scalar();
+            Spend(node.text.size());
         } else if (source.IsSequence()) {
             node.kind = Yaml::Kind::List;
             for (const auto& item : source) node.children.push_back(Convert(item, depth + 1));
@@ -34,16 +46,31 @@ public:
                 Yaml value = Convert(entry.second, depth + 1);
                 value.key = entry.first.Scalar();
                 value.line = entry.first.Mark().line + 1;
+                Spend(value.key.size());
                 if (node.Find(value.key)) value.Fail("'" + value.key + "' is given twice");
                 node.children.push_back(std::move(value));
             }
         }
         return node;
     }
+
+    const std::shared_ptr<const std::string> file;
+
+private:
+    const std::size_t bound;
+    std::size_t left;
+
+    // Where the bound is passed tells nothing, since a copy has the line of what it copies.
+    void Spend(std::size_t bytes) {
+        if (bytes > left)
+            throw ContentError(
+                fmt::format("{}: its aliases make it stand for more than {} bytes of values", *file, bound));
+        left -= bytes;
+    }
 };
 
 Yaml Yaml::Parse(const std::string& text, std::string fileName) {
-    const YamlBuilder builder{std::make_shared<const std::string>(std::move(fileName))};
+    YamlBuilder builder(std::move(fileName), text.size());
     try {
         return builder.Convert(YAML::Load(text), 0);
     } catch (const YAML::Exception& error) {

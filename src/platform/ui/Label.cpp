@@ -48,6 +48,7 @@ const std::string& Label::Translate(const std::string& phrase) {
 }
 
 const std::string& Label::Shown() const {
+    if (!tags) return text;
     if (phrasesEdition != edition || lookedUp != text) {
         phrasesEdition = edition;
         lookedUp = text;

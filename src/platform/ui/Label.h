@@ -14,7 +14,7 @@ public:
     Label();
     static void Describe(Description<Label>& d);
 
-    // A label whose whole text is one of these phrases shows its translation.
+    // A label of the game's own text shows the translation of a phrase that is its whole text.
     static void SetPhrases(Phrases translations);
     static const std::string& Translate(const std::string& phrase);
     // The text after translation, with its tags.
@@ -37,7 +37,8 @@ public:
     float lineSpacing = 1;
     bool bold = false;
     bool italic = false;
-    // Off for text that the player wrote.
+    // Off for text that is not the game's own: what the player wrote, the save holds or a server sent. That
+    // is shown as it is, with neither its tags nor a phrase's translation.
     bool tags = true;
 
     bool wrap = true;

@@ -3,6 +3,7 @@
 #include "data/master/Define.h"
 #include "data/master/Text.h"
 #include "foundation/util/Version.h"
+#include "platform/core/Journal.h"
 #include "platform/ui/Label.h"
 #include "support/SmallGame.h"
 
@@ -91,6 +92,29 @@ TEST(Language, ASwitchRewordsTablesAndPhrasesOrChangesNothing) {
     EXPECT_NE(Text(TextDB::Clover), english);
     EXPECT_EQ(db.get_ItemDB_forId(SmallGame::Bun)->name, "パン");
     EXPECT_EQ(Label::Translate("Hello"), "こんにちは");
+}
+
+TEST(Language, ARowForATableThatIsNotKnownIsSkippedWithAWarning) {
+    const TempFolder content;
+    content.Write("text/Language/_ja/TextReplaceDataBase_ja.yaml", R"(data:
+  - {id: 99, format: [{id: 0, text: 九十九}]}
+  - {id: ItemDB_colour, format: [{id: 0, text: 茶色}]}
+  - {id: 10, format: [{id: 0, text: パン}]}
+  - {id: ItemDB_info, format: [{id: 0, text: ふわふわ}]})");
+    const SmallGame game({.overlays = {content.Path()}});
+    std::vector<std::string> warnings;
+    Journal::SetListener([&](Journal::Level level, std::string_view line) {
+        if (level == Journal::Level::Warning) warnings.emplace_back(line);
+    });
+    auto& db = game.Tables();
+    db.Set_Language(1);
+    Journal::SetListener({});
+
+    EXPECT_EQ(db.langId, 1);
+    EXPECT_EQ(db.get_ItemDB_forId(SmallGame::Bun)->name, "パン");
+    EXPECT_EQ(db.get_ItemDB_forId(SmallGame::Bun)->info, "ふわふわ");
+    EXPECT_THAT(warnings, ElementsAre("[ScriptableDataBase] 不明な言語データです",
+                                      "[ScriptableDataBase] 不明な言語データです"));
 }
 
 TEST(Define, AddressesComeFromTheSettings) {

@@ -82,6 +82,13 @@ TEST_F(Text, ShowsTheTranslationOfAPhraseAndKeepsItsText) {
     EXPECT_EQ(Interface::VisibleTexts(), Strings{"はい"});
 }
 
+TEST_F(Text, PutsNoPhraseInPlaceOfTextThatIsNotTheGamesOwn) {
+    Show("- {name: Name, Label: {text: はい, tags: false}}");
+    Label::SetPhrases({{"はい", "Yes"}});
+    EXPECT_EQ(Interface::VisibleTexts(), Strings{"はい"});
+    Label::SetPhrases({});
+}
+
 TEST_F(Text, IsRasterisedOnceAtItsRealSizeOnWholePixels) {
     host.screen.size = {960, 1440};
     Show("- {name: L, rect: {at: [0.3, 0.3]}, Label: {text: Pond}}");
