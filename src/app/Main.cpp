@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/Edition.h"
+#include "app/Identity.h"
 #include "app/Options.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Journal.h"
@@ -22,13 +23,15 @@ void LetTheJournalOutIfAsked() {
 
 int RunGame(int argc, char** argv) {
     Options options;
-    if (!options.Parse(argc, argv, "Pondtrail: a frog, a garden, and postcards from far away.")) return 0;
+    const std::string about = GameIdentity().name + ": a frog, a garden, and postcards from far away.";
+    if (!options.Parse(argc, argv, about)) return 0;
     Edition::RegisterComponents();
     LetTheJournalOutIfAsked();
 
     Settings settings(options.LoadSettings());
     Assets assets({Assets::BakedFolder()});
-    DesktopHost host({.dataFolder = options.dataFolder, .screenSize = options.screenSize});
+    DesktopHost host(
+        {.identity = GameIdentity(), .dataFolder = options.dataFolder, .screenSize = options.screenSize});
     World world;
     world.LoadScene(options.firstScene);
     host.Run(world);

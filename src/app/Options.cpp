@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Edition.h"
+#include "app/Identity.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
@@ -25,7 +26,9 @@ Size ParseSize(const std::string& text) {
 bool Options::Parse(int argc, char** argv, const std::string& about,
                     const std::function<void(CLI::App&)>& addMore) {
     CLI::App commandLine(about);
-    commandLine.add_option("--data", dataFolder, "Where saves live (default: $XDG_DATA_HOME/pondtrail)")
+    commandLine
+        .add_option("--data", dataFolder,
+                    fmt::format("Where saves live (default: $XDG_DATA_HOME/{})", GameIdentity().fileName))
         ->type_name("DIR");
     commandLine
         .add_option_function<std::string>(
@@ -43,7 +46,7 @@ bool Options::Parse(int argc, char** argv, const std::string& about,
         fmt::print("{}", commandLine.help());
         return false;
     }
-    if (dataFolder.empty()) dataFolder = DefaultDataFolder();
+    if (dataFolder.empty()) dataFolder = DefaultDataFolder(GameIdentity().fileName);
     return true;
 }
 
@@ -59,7 +62,7 @@ int ReportFailure(const std::function<int()>& body) {
     try {
         return body();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "pondtrail: {}\n", error.what());
+        fmt::print(stderr, "{}: {}\n", GameIdentity().fileName, error.what());
         return 1;
     }
 }

@@ -1,7 +1,7 @@
-// pondtrail-notify FILE: sleeps until the time that the file names, shows its notification on the desktop
-// and removes the file. If the file is removed or replaced before then, it ends without showing anything.
-// The notification that it shows takes the place of the one shown before for the same file, as a phone's
-// would. pondtrail-notify --close FILE takes that one off the desktop.
+// pondtrail-notify FILE: sleeps until the time that the file (platform/desktop/WaitingNotification.h) names,
+// shows its notification on the desktop and removes the file. If the file is removed or replaced before then,
+// it ends without showing anything. The notification that it shows takes the place of the one shown before
+// for the same file, as a phone's would. pondtrail-notify --close FILE takes that one off the desktop.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -16,10 +16,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/desktop/WaitingNotification.h"
 #include "platform/storage/Descriptor.h"
 
 namespace {
@@ -86,10 +87,6 @@ struct Shown {
     std::uint32_t id = 0;
 };
 
-std::filesystem::path ShownFileOf(const std::string& order) {
-    return std::filesystem::path(order).replace_extension(".shown");
-}
-
 std::optional<Shown> ReadShown(const std::filesystem::path& file) {
     Shown shown;
     if (std::ifstream(file) >> shown.service >> shown.id) return shown;
@@ -137,17 +134,18 @@ Bus OpenBus() {
 }
 
 // Without a session bus or a notification service, nothing happens.
-void Show(const std::string& order, const std::string& title, const std::string& message,
-          const std::string& icon) {
+void Show(const std::string& order, const WaitingNotification& notification) {
     constexpr int NoActions = 0, NoHints = 0, DefaultTimeOut = -1;
     const Bus bus = OpenBus();
     if (!bus) return;
-    const std::string body = ReadsMarkup(bus.get()) ? EscapeMarkup(message) : message;
-    const auto shownFile = ShownFileOf(order);
+    const std::string body =
+        ReadsMarkup(bus.get()) ? EscapeMarkup(notification.message) : notification.message;
+    const auto shownFile = WaitingNotification::ShownFileOf(order);
     sd_bus_message* reply = nullptr;
     if (sd_bus_call_method(bus.get(), Service, ServicePath, Service, "Notify", nullptr, &reply,
-                           "susssasa{sv}i", "Pondtrail", StillShown(bus.get(), shownFile), icon.c_str(),
-                           title.c_str(), body.c_str(), NoActions, NoHints, DefaultTimeOut) < 0)
+                           "susssasa{sv}i", notification.program.c_str(), StillShown(bus.get(), shownFile),
+                           notification.icon.c_str(), notification.title.c_str(), body.c_str(), NoActions,
+                           NoHints, DefaultTimeOut) < 0)
         return;
     Shown shown{.service = ServiceOn(bus.get(), sd_bus_message_get_sender(reply))};
     if (sd_bus_message_read(reply, "u", &shown.id) > 0 && !shown.service.empty())
@@ -156,7 +154,7 @@ void Show(const std::string& order, const std::string& title, const std::string&
 }
 
 void Close(const std::string& order) {
-    const auto shownFile = ShownFileOf(order);
+    const auto shownFile = WaitingNotification::ShownFileOf(order);
     const Bus bus = OpenBus();
     if (const std::uint32_t id = bus ? StillShown(bus.get(), shownFile) : 0)
         sd_bus_call_method(bus.get(), Service, ServicePath, Service, "CloseNotification", nullptr, nullptr,
@@ -176,12 +174,14 @@ int main(int argc, char** argv) try {
     // When two are scheduled in quick succession, both processes may find the second file.
     if (!file || (flock(file.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) return 0;
 
-    const auto order = nlohmann::json::parse(std::ifstream(NameOf(file)));
-    if (!AwaitTime(file, order.at("at"))) return 0;
+    std::ifstream text(NameOf(file));
+    const auto notification =
+        WaitingNotification::Read(std::string(std::istreambuf_iterator<char>(text), {}));
+    if (!AwaitTime(file, notification.at)) return 0;
     unlink(argv[1]);
-    Show(argv[1], order.at("title"), order.at("message"), order.at("icon"));
+    Show(argv[1], notification);
     return 0;
 } catch (const std::exception& error) {
-    std::cerr << "pondtrail-notify: " << error.what() << '\n';
+    std::cerr << std::filesystem::path(argv[0]).filename().string() << ": " << error.what() << '\n';
     return 1;
 }

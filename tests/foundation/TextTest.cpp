@@ -15,6 +15,7 @@ TEST(Text, PlaceholdersTakeAWidthAndAFormat) {
     EXPECT_EQ(Fmt("[{0,-4}][{0, 4}][{0,1}]", "みつ"), "[みつ  ][  みつ][みつ]");
     EXPECT_EQ(Fmt("{0:D3} {0:F1} {1:X4} {2:N0} {3,6:00.0}", -7, 255, 1234567, 3.14),
               "-007 -7.0 00FF 1,234,567   03.1");
+    EXPECT_EQ(Fmt("{0:N2} {1:N0} {2:N1}", -1234.5, 999, -100000), "-1,234.50 999 -100,000.0");
     for (const char* malformed : {"{1}", "{0", "{}", "{0,x}", "{0:Q}", "{-1}"})
         EXPECT_THROW(Fmt(malformed, 1), std::invalid_argument) << malformed;
 }

@@ -4,6 +4,7 @@
 #include "data/save/SaveManager.h"
 #include "pictures/PictureCreator.h"
 #include "pictures/PostcardCanvas.h"
+#include "support/PlayedGame.h"
 #include "support/ScriptedDice.h"
 #include "support/SmallGame.h"
 #include "travel/EventTimerManager.h"
@@ -181,6 +182,21 @@ TEST_F(PostcardTest, ThumbnailsFollowTheScreen) {
         SuperGameMaster::picture->Set_tmbSize();
         EXPECT_EQ(SuperGameMaster::picture->Get_tmbSize(), thumbnail);
     }
+}
+
+using PostcardFile = PlayedGame;
+
+// How tools/screenshots gathers the README's postcards: by design, whatever the seed or the table's order.
+TEST_F(PostcardFile, IsWrittenForADesignOfTheTableAndNoOther) {
+    const std::string file = folder.Path() + "/whale.png";
+    Play("skip-tutorial\npicture 405 " + file);
+    const auto bytes = player.host.files.Read(file);
+    ASSERT_TRUE(bytes);
+    const auto postcard = Bitmap::DecodePng(*bytes);
+    ASSERT_TRUE(postcard);
+    EXPECT_EQ(Size(postcard->Width(), postcard->Height()), Size(500, 350));
+    EXPECT_THAT([&] { Play("picture 999 nowhere.png"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no design 999")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/Identity.h"
 #include "platform/storage/DataFolder.h"
 #include "play/Controls.h"
 #include "play/Script.h"
@@ -15,13 +16,15 @@ int Play(int argc, char** argv) {
         commandLine.add_option("--seed", device.seed, "Of the random numbers")->type_name("N");
         commandLine.add_option("script", script, "The play script, or - for the standard input")->required();
     };
-    if (!options.Parse(argc, argv, "Plays Pondtrail from a script, without a window.", addOwn)) return 0;
+    const std::string about = "Plays " + GameIdentity().name + " from a script, without a window.";
+    if (!options.Parse(argc, argv, about, addOwn)) return 0;
 
     if (!now.empty()) {
         const auto start = DateTime::Parse(now);
         if (!start) throw std::invalid_argument("--now: '" + now + "' is no date and time");
         device.start = *start;
     }
+    device.identity = GameIdentity();
     device.dataFolder = options.dataFolder;
     device.screenSize = options.screenSize;
 

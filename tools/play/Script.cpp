@@ -164,6 +164,11 @@ bool Script::Play(const std::string& verb, Words& words) {
         {"expect", [](Script& s, Words& w) { s.Expect(w, 0); }},
         {"until", [](Script& s, Words& w) { s.Expect(w, ControlPatience); }},
         {"shot", [](Script& s, Words& w) { s.Shoot(w.Rest()); }},
+        {"picture",
+         [](Script& s, Words& w) {
+             const Bitmap postcard = Shortcuts::Postcard(w.Whole());
+             s.WritePng(w.Rest(), postcard);
+         }},
         {"controls", [](Script&, Words&) { fmt::print("{}", Controls::Describe()); }},
         {"print", [](Script&, Words& w) { PrintFields(w); }},
         {"give", [](Script&, Words& w) { Shortcuts::Give(w); }},
@@ -209,8 +214,11 @@ void Script::While(Words& words) {
 }
 
 void Script::Shoot(const std::string& file) {
-    if (!player.host.files.Replace(file, player.host.screen.ReadPixels().EncodePng()))
-        throw PlayFailure(file + " cannot be written");
+    WritePng(file, player.host.screen.ReadPixels());
+}
+
+void Script::WritePng(const std::string& file, const Bitmap& picture) {
+    if (!player.host.files.Replace(file, picture.EncodePng())) throw PlayFailure(file + " cannot be written");
 }
 
 Vec2 Script::ReachControl(const std::string& name, int nth) {

@@ -28,6 +28,7 @@ private:
     void Expect(Words& words, double patience);
     void While(Words& words);
     void Shoot(const std::string& file);
+    void WritePng(const std::string& file, const Bitmap& picture);
     // The pixel of a control once it can be reached and has come to rest.
     Vec2 ReachControl(const std::string& name, int nth);
     // A control's name and optionally which of them.

@@ -19,8 +19,7 @@ void GivePictures(int count) {
         const int held = SuperGameMaster::GetPictureListCount(true);
         if (held >= SuperGameMaster::Get_AlbumMax()) SuperGameMaster::Set_AddAlbumPage(1);
         const int design = tables.get_PictureDB(held % tables.count_PictureDB()).id;
-        if (!SuperGameMaster::SavePictureList(
-                true, SuperGameMaster::picture->PictureCreate(design, -1, false), Clock::Get().Now()))
+        if (!SuperGameMaster::SavePictureList(true, Postcard(design), Clock::Get().Now()))
             throw PlayFailure("the album did not take the picture");
     }
 }
@@ -44,6 +43,12 @@ void GiveMail(int id) {
 }
 
 }  // namespace
+
+Bitmap Postcard(int design) {
+    if (!SuperGameMaster::sDataBase->get_PictureDB_forId(design))
+        throw std::invalid_argument(fmt::format("the picture table has no design {}", design));
+    return SuperGameMaster::picture->PictureCreate(design, -1, false);
+}
 
 void Give(Words& words) {
     static const std::map<std::string, void (*)(int)> Gifts{{"clover", SuperGameMaster::getCloverPoint},

@@ -1,9 +1,13 @@
 // Lines that put the record into a state which would take days of play to reach. Each saves it.
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
 #include "play/Words.h"
 
 namespace Shortcuts {
+
+// A postcard of that design of the picture table, without a companion, as "give pictures" files them.
+Bitmap Postcard(int design);
 
 // "clover 300", "tickets 5", "coupons 20", "requests 2", "item 3009 2", "pictures 60", "GOTRAVEL 5"
 void Give(Words& words);

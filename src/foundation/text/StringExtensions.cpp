@@ -38,11 +38,16 @@ std::string Fixed(double number, int wholeDigits, int decimals) {
     return fmt::format("{:0{}.{}f}", number, width, decimals);
 }
 
-std::string Grouped(std::string number) {
-    const int firstDigit = number.starts_with('-') ? 1 : 0;
-    const int point = static_cast<int>(std::min(number.find('.'), number.size()));
-    for (int at = point - 3; at > firstDigit; at -= 3) number.insert(at, ",");
-    return number;
+// Built up rather than inserted into, which GCC 12 misreads as an overlapping copy.
+std::string Grouped(std::string_view number) {
+    const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
+    const std::size_t point = std::min(number.find('.'), number.size());
+    std::string grouped(number.substr(0, firstDigit));
+    for (std::size_t at = firstDigit; at < point; ++at) {
+        if (at > firstDigit && (point - at) % 3 == 0) grouped += ',';
+        grouped += number[at];
+    }
+    return grouped.append(number.substr(point));
 }
 
 template <class Number>

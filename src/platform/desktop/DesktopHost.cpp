@@ -40,13 +40,18 @@ void ReturnLargeBlocksWhenFreed() {
 class DesktopHost::Device {
 public:
     explicit Device(const DesktopOptions& options)
-        : application(
-              PrepareDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder)),
+        : title(options.identity.name),
+          application(
+              options.identity.identifier,
+              PrepareDataFolder(options.dataFolder.empty() ? DefaultDataFolder(options.identity.fileName)
+                                                           : options.dataFolder)),
           lock(application.DataFolder()),
-          screen(options.screenSize) {}
+          screen(options.screenSize, options.identity.name),
+          notifier(options.identity),
+          shareSheet(options.identity) {}
 
     void Run(World& world) {
-        screen.Open("Pondtrail", "ui/app-icon");
+        screen.Open(title, "ui/app-icon");
         lastFrame = frameDue = clock.Uptime();
         for (TakeEvents(); !application.QuitAsked(); TakeEvents()) {
             if (Away()) {
@@ -124,6 +129,7 @@ private:
         }
     }
 
+    std::string title;
     DiskFiles files;
     SystemClock clock;
     SeededDice dice{std::random_device()()};

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/device/ProgramIdentity.h"
 
 class World;
 
 struct DesktopOptions {
+    ProgramIdentity identity;
     // The user's default one when empty.
     std::string dataFolder;
     Size screenSize{640, 1138};

@@ -2,27 +2,18 @@
 
 #include <ctime>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Journal.h"
 #include "platform/desktop/Launch.h"
+#include "platform/desktop/WaitingNotification.h"
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 
 namespace {
 
 std::string FileOf(int id) {
-    return fmt::format("{}/notification-{}.json", Application::Get().DataFolder(), id);
-}
-
-// Left by the waiter once the notification is on the desktop, so that it can be taken off again.
-std::string ShownFileOf(int id) {
-    return fmt::format("{}/notification-{}.shown", Application::Get().DataFolder(), id);
-}
-
-std::string Waiter() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("pondtrail-notify");
+    return WaitingNotification::FileOf(Application::Get().DataFolder(), id);
 }
 
 std::time_t UnixTime(DateTime local) {
@@ -39,19 +30,25 @@ std::time_t UnixTime(DateTime local) {
 
 }  // namespace
 
+DesktopNotifier::DesktopNotifier(const ProgramIdentity& identity)
+    : program(identity.name),
+      waiter(
+          std::filesystem::read_symlink("/proc/self/exe").replace_filename(identity.fileName + "-notify")) {}
+
 void DesktopNotifier::Schedule(const Notification& notification) {
-    const nlohmann::json order{{"at", UnixTime(notification.at)},
-                               {"title", notification.title},
-                               {"message", notification.message},
-                               {"icon", Assets::Get().Locate("art/ui/app-icon.png").value_or("")}};
-    const std::string text = order.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const WaitingNotification waiting{.at = UnixTime(notification.at),
+                                      .program = program,
+                                      .title = notification.title,
+                                      .message = notification.message,
+                                      .icon = Assets::Get().Locate("art/ui/app-icon.png").value_or("")};
     const std::string file = FileOf(notification.id);
-    if (Files::Get().Replace(file, AsBytes(text)) && Launch({Waiter(), file})) return;
+    if (Files::Get().Replace(file, AsBytes(waiting.Write())) && Launch({waiter, file})) return;
     Journal::Warning("The notification {} could not be scheduled", notification.id);
     Cancel(notification.id);
 }
 
 void DesktopNotifier::Cancel(int id) {
-    Files::Get().Remove(FileOf(id));
-    if (Files::Get().Exists(ShownFileOf(id))) Launch({Waiter(), "--close", FileOf(id)});
+    const std::string file = FileOf(id);
+    Files::Get().Remove(file);
+    if (Files::Get().Exists(WaitingNotification::ShownFileOf(file))) Launch({waiter, "--close", file});
 }

@@ -37,12 +37,13 @@ std::string PicturesFolder() {
     return home + "/Pictures";
 }
 
-std::string UnusedPictureName(const std::string& folder) {
+std::string UnusedPictureName(const std::string& folder, const std::string& stem) {
     constexpr int MostInOneSecond = 100;
-    const std::string stem = folder + "/pondtrail-" + Clock::Get().Now().Format("yyyyMMdd-HHmmss");
-    std::string name = stem + ".png";
+    const std::string start =
+        fmt::format("{}/{}-{}", folder, stem, Clock::Get().Now().Format("yyyyMMdd-HHmmss"));
+    std::string name = start + ".png";
     for (int copy = 2; copy < MostInOneSecond && Files::Get().Exists(name); ++copy)
-        name = fmt::format("{}-{}.png", stem, copy);
+        name = fmt::format("{}-{}.png", start, copy);
     return name;
 }
 
@@ -87,7 +88,7 @@ bool DesktopShareSheet::Share(const std::string&, const std::string& picturePath
     const auto picture = files.Read(picturePath);
     const std::string folder = PicturesFolder();
     if (!picture || !files.MakeFolder(folder)) return false;
-    const std::string copy = UnusedPictureName(folder);
+    const std::string copy = UnusedPictureName(folder, stem);
     if (!files.Replace(copy, *picture)) return false;
     OpenWithDesktop(copy);
     return true;

@@ -5,6 +5,7 @@
 
 #include "platform/device/Application.h"
 #include "platform/device/Clock.h"
+#include "platform/device/ProgramIdentity.h"
 #include "platform/device/ShareSheet.h"
 
 class SystemClock : public Clock {
@@ -19,10 +20,11 @@ private:
 
 class DesktopApplication : public Application {
 public:
-    explicit DesktopApplication(std::string dataFolder) : dataFolder(std::move(dataFolder)) {}
+    DesktopApplication(std::string identifier, std::string dataFolder)
+        : identifier(std::move(identifier)), dataFolder(std::move(dataFolder)) {}
 
     std::string Version() const override { return BuiltVersion(); }
-    std::string Identifier() const override { return std::string(ProgramIdentifier); }
+    std::string Identifier() const override { return identifier; }
     std::string DataFolder() const override { return dataFolder; }
     std::string Language() const override;
     void SetTargetFrameRate(int framesPerSecond) override;
@@ -33,12 +35,18 @@ public:
     bool QuitAsked() const { return quitAsked; }
 
 private:
-    std::string dataFolder;
+    std::string identifier, dataFolder;
     int frameRate = 60;
     bool quitAsked = false;
 };
 
+// Copies the picture into the user's pictures folder, named after the program and the time, and opens it.
 class DesktopShareSheet : public ShareSheet {
 public:
+    explicit DesktopShareSheet(const ProgramIdentity& identity) : stem(identity.fileName) {}
+
     bool Share(const std::string& text, const std::string& picturePath) override;
+
+private:
+    std::string stem;
 };

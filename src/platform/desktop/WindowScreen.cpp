@@ -48,10 +48,10 @@ void SetIcon(SDL_Window& window, const Bitmap& icon) {
 
 }  // namespace
 
-WindowScreen::Video::Video() {
+WindowScreen::Video::Video(const std::string& programName) {
     // Left to choose, SDL falls back on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    SDL_SetHint(SDL_HINT_APP_NAME, "Pondtrail");
+    SDL_SetHint(SDL_HINT_APP_NAME, programName.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -70,7 +70,8 @@ WindowScreen::Video::~Video() {
     SDL_Quit();
 }
 
-WindowScreen::WindowScreen(Size size) : size(size), window(NewWindow(size)), painter(*window) {
+WindowScreen::WindowScreen(Size size, const std::string& programName)
+    : size(size), video(programName), window(NewWindow(size)), painter(*window) {
     FitViewport();
 }
 

@@ -8,8 +8,9 @@
 
 class WindowScreen : public Screen {
 public:
-    // Throws std::runtime_error when there is no display. The window stays hidden until it is opened.
-    explicit WindowScreen(Size size);
+    // Throws std::runtime_error when there is no display. The window stays hidden until it is opened. The
+    // program's name is what the desktop calls it where it lists programs, as its volume control does.
+    WindowScreen(Size size, const std::string& programName);
 
     Size Dimensions() const override { return size; }
     float Density() const override { return viewport.density; }
@@ -33,7 +34,7 @@ public:
 
 private:
     struct Video {
-        Video();
+        explicit Video(const std::string& programName);
         ~Video();
     };
 

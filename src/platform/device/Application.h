@@ -9,6 +9,7 @@
 class Application : public Facility<Application> {
 public:
     virtual std::string Version() const = 0;
+    // The program's reverse-domain name (ProgramIdentity::identifier).
     virtual std::string Identifier() const = 0;
     // Where saves live. It exists, and has no slash at its end.
     virtual std::string DataFolder() const = 0;
@@ -25,7 +26,5 @@ public:
     static std::string BuiltVersion();
 
 protected:
-    static constexpr std::string_view ProgramIdentifier = "org.pondtrail.Pondtrail";
-
     bool MayOpen(std::string_view link) const;
 };

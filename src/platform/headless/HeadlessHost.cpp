@@ -13,7 +13,8 @@ Bitmap HeadlessScreen::ReadPixels() {
 }
 
 HeadlessApplication::HeadlessApplication(const HeadlessOptions& options)
-    : version(options.version),
+    : identifier(options.identity.identifier),
+      version(options.version),
       dataFolder(PrepareDataFolder(options.dataFolder)),
       language(options.language) {}
 

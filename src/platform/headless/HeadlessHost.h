@@ -11,6 +11,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Notifier.h"
+#include "platform/device/ProgramIdentity.h"
 #include "platform/device/SeededDice.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/graphics/Screen.h"
@@ -26,6 +27,8 @@ struct HeadlessOptions {
     std::uint32_t seed = 1;
     std::string language = "en";
     std::string version = Application::BuiltVersion();
+    // Nameless unless the program gives its own.
+    ProgramIdentity identity;
 };
 
 class VirtualClock : public Clock {
@@ -71,7 +74,7 @@ public:
     explicit HeadlessApplication(const HeadlessOptions& options);
 
     std::string Version() const override { return version; }
-    std::string Identifier() const override { return std::string(ProgramIdentifier); }
+    std::string Identifier() const override { return identifier; }
     std::string DataFolder() const override { return dataFolder; }
     std::string Language() const override { return language; }
     // The frames come at the pace of whoever steps the host; the rate asked for is only recorded.
@@ -79,7 +82,7 @@ public:
     void Quit() override { quitAsked = true; }
     bool OpenLink(std::string_view link) override;
 
-    std::string version, dataFolder, language;
+    std::string identifier, version, dataFolder, language;
     int targetFrameRate = 60;
     bool quitAsked = false;
     std::vector<std::string> openedLinks;

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-std::string DefaultDataFolder() {
+std::string DefaultDataFolder(const std::string& name) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::string(data) + "/pondtrail";
+        return std::string(data) + "/" + name;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/pondtrail";
+        return std::string(home) + "/.local/share/" + name;
     throw std::runtime_error("there is no home folder to save in; name a data folder with --data");
 }
 

@@ -5,8 +5,8 @@
 
 #include "platform/storage/Descriptor.h"
 
-// $XDG_DATA_HOME/pondtrail.
-std::string DefaultDataFolder();
+// $XDG_DATA_HOME/NAME, NAME being the program's ProgramIdentity::fileName.
+std::string DefaultDataFolder(const std::string& name);
 // Makes the folder and gives its full path. Throws std::runtime_error when it cannot be made.
 std::string PrepareDataFolder(const std::string& folder);
 

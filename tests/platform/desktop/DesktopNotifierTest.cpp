@@ -19,6 +19,10 @@
 
 namespace {
 
+// The waiter is built beside the tests, as pondtrail-notify.
+const ProgramIdentity Identity{
+    .name = "Frog Trials", .identifier = "org.example.FrogTrials", .fileName = "pondtrail"};
+
 // The real waiting processes, on a session bus that does not exist. One that fails to end hangs the test.
 struct Notifications : testing::Test, TestWorld {
     Notifications() { setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1); }
@@ -32,7 +36,7 @@ struct Notifications : testing::Test, TestWorld {
 
     static constexpr double Day = 24 * 60 * 60;
     SystemClock clock;
-    DesktopNotifier notifier;
+    DesktopNotifier notifier{Identity};
 };
 
 TEST_F(Notifications, ALaterOneTakesThePlaceOfTheFirstAndComesNoSoonerThanDue) {
@@ -51,7 +55,7 @@ TEST_F(Notifications, TheNextRunGetsTheDataFolderAndCanCancel) {
     }
     const DataFolderLock secondRun(folder.Path());
     EXPECT_TRUE(Pending());
-    DesktopNotifier().Cancel(7);
+    DesktopNotifier(Identity).Cancel(7);
     AwaitEveryWaiter();
     EXPECT_FALSE(Pending());
 }
@@ -66,6 +70,16 @@ public:
         std::string title, body;
 
         bool operator==(const Call&) const = default;
+    };
+    // All that a notification on this desktop shows.
+    struct Shown {
+        std::string program, icon, title, body;
+
+        bool operator==(const Shown&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+            return out << testing::PrintToString(
+                       std::vector{shown.program, shown.icon, shown.title, shown.body});
+        }
     };
 
     Desktop() {
@@ -87,6 +101,10 @@ public:
     std::vector<Call> Calls() const {
         const std::lock_guard lock(mutex);
         return calls;
+    }
+    std::vector<Shown> AllShown() const {
+        const std::lock_guard lock(mutex);
+        return shown;
     }
 
 private:
@@ -147,6 +165,7 @@ private:
         const std::lock_guard lock(desktop.mutex);
         const std::uint32_t id = replaces ? replaces : ++desktop.lastId;
         desktop.calls.push_back({"Notify", replaces, title, body});
+        desktop.shown.push_back({app, icon, title, body});
         return sd_bus_reply_method_return(call, "u", id);
     }
 
@@ -165,6 +184,7 @@ private:
     std::atomic<bool> ready = false, stop = false;
     mutable std::mutex mutex;
     std::vector<Call> calls;
+    std::vector<Shown> shown;
     std::uint32_t lastId = 40;
 };
 
@@ -190,6 +210,18 @@ TEST_F(OnADesktop, ANotificationTakesThePlaceOfTheLastAndCancellingTakesItAway) 
         testing::ElementsAre(Call{"Notify", 0, "Pondtrail", "Fern &lt;&amp; co&gt; is home"},
                              Call{"Notify", 41, "Pondtrail", "Fern is home"}, Call{"CloseNotification", 41}));
     EXPECT_FALSE(Pending());
+}
+
+// What the game writes is what the waiter reads and shows, all of it, whatever the text holds.
+TEST_F(OnADesktop, TheWaiterShowsAllThatWasScheduled) {
+    ASSERT_TRUE(desktop.Ready());
+    const std::string title = "Fern's \"trip\"", message = "Back from the sea 🐚\n\twith a gift \\ or two";
+    notifier.Schedule({.id = 7, .title = title, .message = message, .at = clock.Now()});
+    AwaitEveryWaiter();
+    const auto icon = Assets::Get().Locate("art/ui/app-icon.png");
+    ASSERT_TRUE(icon);
+    EXPECT_THAT(desktop.AllShown(),
+                testing::ElementsAre(Desktop::Shown{Identity.name, *icon, title, message}));
 }
 
 // A desktop started anew, after a reboot say, hands its service the same name on the bus and counts from the
