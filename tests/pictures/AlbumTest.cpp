@@ -9,7 +9,6 @@
 #include "pictures/album/PictureButton.h"
 #include "pictures/album/PicturePanel.h"
 #include "pictures/album/Thumbnails.h"
-#include "platform/graphics/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
 #include "scenes/masters/PlaySceneMaster.h"
@@ -209,8 +208,9 @@ TEST_F(AlbumTest, PendingPostcardIsNotFiledOnPagesThatCouldNotBeSaved) {
     EXPECT_TRUE(PostcardWaits());
 }
 
-// Behind the dialog that tells of the new pages.
-TEST_F(AlbumTest, BuyingPagesForAPendingPostcardSlidesInThePageThatHoldsIt) {
+// Behind the dialog that tells of the new pages, where the album stands still, the page that holds the
+// postcard takes the place of the first at once.
+TEST_F(AlbumTest, BuyingPagesForAPendingPostcardShowsThePageThatHoldsIt) {
     const int full = Define::ALBUM_PAGE_DEFAULT * Define::ALBUM_SET_PICTURES;
     Fill(full);
     SuperGameMaster::getCloverPoint(Define::ALBUM_ADD_CLOVER);
@@ -225,13 +225,7 @@ TEST_F(AlbumTest, BuyingPagesForAPendingPostcardSlidesInThePageThatHoldsIt) {
     panel->Push_AddPage();
     Press("YesButton");
     ASSERT_EQ(SuperGameMaster::GetPictureListCount(true), full + 1);
-    std::vector<float> slide{placeOf(full).x};
-    for (int frame = 0; frame < 10; ++frame) {
-        game.Step();
-        slide.push_back(placeOf(full).x);
-    }
-    EXPECT_GT(slide.front(), static_cast<float>(Screen::Get().Dimensions().x));
-    EXPECT_TRUE(std::ranges::is_sorted(slide, std::greater<>())) << testing::PrintToString(slide);
+    EXPECT_EQ(placeOf(full), firstPlace);
     game.RunSeconds(1);
     EXPECT_EQ(placeOf(full), firstPlace);
 }

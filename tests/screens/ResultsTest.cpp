@@ -36,18 +36,25 @@ struct ResultsTest : PlayedTest {
     }
 };
 
-// The pages lie on a backdrop that takes the taps beside them. Without it a tap on the dimmed garden would
-// act as the back key, and a flick there would turn the postcards and also ask to throw them away.
-TEST_F(ResultsTest, BesideThePostcardsAFlickOnlyTurnsThemAndATapDoesNothing) {
+// Beside the postcards lies the dimmed garden, where a tap is the back key but a flick only turns them. The
+// trip pages lie on a backdrop that takes such taps.
+TEST_F(ResultsTest, BesideThePagesATapAsksToLeaveOnlyThePostcardsAndAFlickTurnsThem) {
+    Arrive(Type::BackHome, LilyLanding, {GaveUp, 9000, 0, 0});
     PostcardsArrive(2);
-    ComeBack(1);
-    Play(R"(drag 600 1000 100 1000
+    ComeBack(2);
+    Play(R"(tap 40 1100
+            wait 1
+            expect no visible ConfilmPanel.YesButton
+            press TravelResultPanel.PushClose
+            press ResultPanel.PushInfo
+            drag 600 1000 100 1000
             until visible ResultPanel.PushPrev
             expect no visible ConfilmPanel.YesButton
             tap 40 1100
-            wait 1
-            expect no visible ConfilmPanel.YesButton
-            expect control PictureResultPanel.PushSave)");
+            until text Close the postcards
+            press ConfilmPanel.NoButton
+            until control PictureResultPanel.PushSave
+            expect tmpPictureId.size 2)");
 }
 
 TEST_F(ResultsTest, ReturnsAreGrantedOnceAndSavedBeforeTheyAreSeen) {

@@ -297,7 +297,8 @@ void PicturePanel::TurnTo(int page, int direction) {
     CreateItemButton();
     if (drag) drag->movePageTimer = 0;
 
-    PlacePages(std::clamp(flickMove + direction * pageWidth, -pageWidth, pageWidth));
+    flickMove = std::clamp(flickMove + direction * pageWidth, -pageWidth, pageWidth);
+    Object().Ui().anchoredPosition.x = flickMove;
     PlaySound("SE_PageNext");
 }
 
@@ -314,19 +315,9 @@ void PicturePanel::Flick_Proc() {
     S_FlickChecker->FlickUpdate();
     const Vec2 travel = S_FlickChecker->Get_CancelFlick() ? Vec2() : S_FlickChecker->nowFlickVector();
     if (travel != Vec2())
-        PlacePages(std::clamp(travel.x / flickMoveAttract, -flickMoveMax, flickMoveMax));
+        flickMove = std::clamp(travel.x / flickMoveAttract, -flickMoveMax, flickMoveMax);
     else
-        PlacePages(flickMove / flickMoveVector);
-}
-
-Routine PicturePanel::SlideIn() {
-    while (flickMove != 0) {
-        co_await NextFrame();
-        PlacePages(flickMove / flickMoveVector);
-    }
-}
-
-void PicturePanel::PlacePages(float move) {
-    flickMove = std::abs(move) < 0.1f ? 0 : move;
+        flickMove /= flickMoveVector;
+    if (std::abs(flickMove) < 0.1f) flickMove = 0;
     Object().Ui().anchoredPosition.x = flickMove;
 }

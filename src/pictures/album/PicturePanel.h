@@ -112,10 +112,6 @@ private:
     void TurnTo(int page, int direction);
     void UpdatePageButtonActivation();
     void Flick_Proc();
-    // Behind a dialog, where the frame's update leaves them alone, the pages come to their place as they do
-    // when a swipe is let go.
-    Routine SlideIn();
-    void PlacePages(float move);
 
     // Deleting, filing and buying: PicturePanelChanges.cpp.
     void ChgDeleteMode(bool on);

@@ -114,7 +114,8 @@ void PicturePanel::ChangePicture(bool addPage) {
         });
         nowPage = GetLastPage() - 1;
         PushNext();
-        StartRoutine(SlideIn());
+        // Behind the dialog, where the album stands still, the page shows at once in its place.
+        Object().Ui().anchoredPosition.x = flickMove = 0;
     } else {
         Dialog().Tell(Text(TextDB::PicturePanel_ChangePicture_ChangeOK), leave);
     }

@@ -46,7 +46,8 @@ void Button::Click() {
 }
 
 bool Button::Wants(PointerKind kind) const {
-    return IsPress(kind) || kind == PointerKind::Enter || kind == PointerKind::Exit;
+    return IsPress(kind) || kind == PointerKind::Enter || kind == PointerKind::Exit ||
+           (dragCancelsClick && IsDragging(kind));
 }
 
 void Button::Affect(Brush& brush) const {

@@ -33,6 +33,8 @@ public:
     float dip = 3;
     // When off, it always looks the same. So does a button that covers most of the screen, such as a veil.
     bool feedback = true;
+    // When on, a press that turns into a drag is no click.
+    bool dragCancelsClick = false;
     // For the image on its own object.
     Sprite pressedSprite, disabledSprite;
 

@@ -4,6 +4,7 @@
 #include "foundation/behaviours/FadeController.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Description.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "scenes/audio/Sound.h"
@@ -49,6 +50,10 @@ void UIMaster::blockUI(bool block) {
 void UIMaster::blockUI(bool block, Color color) {
     blockUI(block);
     BlockUI->color = color;
+}
+
+void UIMaster::blockUI_IgnoreDrags(bool ignore) {
+    BlockUI->Object().Get<Button>().dragCancelsClick = ignore;
 }
 
 void UIMaster::freezeUI(bool freeze) {

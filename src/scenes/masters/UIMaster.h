@@ -38,6 +38,8 @@ public:
     void blockUI(bool block);
     void blockUI(bool block, Color color);
     bool Check_blockUI() const { return isBlockUI; }
+    // While on, a flick over the dimmed scene is no tap on the block layer, and so not the back key.
+    void blockUI_IgnoreDrags(bool ignore);
     // While the interface is frozen, the fade layer takes every tap.
     void freezeUI(bool freeze);
     void freezeUI(bool freeze, Color color);

@@ -158,6 +158,7 @@ void ResultPanel::CloseView() {
     InfoButton->SetActive(false);
     HidePages();
     UI().Unveil();
+    UI().blockUI_IgnoreDrags(false);
     DeleteImage();
     CheckTravelEvent();
 }
@@ -245,9 +246,9 @@ void ResultPanel::PushInfo() {
     if (MODE != ResultMode::BackTravel && MODE != ResultMode::Picture) return CloseView();
 
     InfoButton->SetActive(false);
-    // Behind the postcards too: the dimmed garden acts as the back key, and a flick that turns them there
-    // would also ask to throw them away.
-    BackBlockUI->SetActive(true);
+    // Beside the postcards a tap on the dimmed garden asks to leave them, but a flick there only turns them.
+    BackBlockUI->SetActive(MODE == ResultMode::BackTravel);
+    UI().blockUI_IgnoreDrags(MODE == ResultMode::Picture);
     Strip().SetActive(true);
     PlaySound("SE_Cursor");
     if (MODE == ResultMode::BackTravel) {
