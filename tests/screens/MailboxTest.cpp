@@ -166,7 +166,15 @@ TEST_F(MailboxTest, TheNoticeIconWaitsUntilTheMailboxFirstCloses) {
                      wait 0.5
                      expect no visible MailScrollView.OnClickAdFlog
                      press MailScrollView.Disable)");
-    Play(reload + "expect visible MailScrollView.OnClickAdFlog");
+
+    // The back key closes the whole mailbox, notice and all, as its close button would.
+    Play(reload + R"(expect visible MailScrollView.OnClickAdFlog
+                     press MailScrollView.OnClickAdFlog
+                     press ConfilmPanel.YesButton
+                     back
+                     wait 0.5
+                     expect no visible MailScrollView.OnClickAdPanel
+                     expect no visible MailScrollView.Disable)");
 }
 
 }  // namespace

@@ -16,14 +16,21 @@ protected:
     }
 
     // The store gives the order again at the next start. Unless it had been paid and saved before, it is paid
-    // and told then.
+    // and told then, and the back key waits until the message has been tapped away.
     void KillAndExpectItPaidOnce(bool paidBefore = false) {
         Play("kill");
         disk.Mend();
         Play("start\nawait MainOut");
-        Play(paidBefore ? "wait 1\nexpect no text clover has been added"
-                        : "until text 1000 clover has been added");
-        Play(R"(kill
+        const std::string told = R"(until text 1000 clover has been added
+                                    back
+                                    wait 0.5
+                                    expect text 1000 clover has been added
+                                    expect no text Leave the pond
+                                    press ConfilmPanel.ScreenButton)";
+        Play(paidBefore ? "wait 1\nexpect no text clover has been added" : told);
+        Play(R"(back
+                until text Leave the pond
+                kill
                 start
                 await MainOut
                 wait 1

@@ -92,7 +92,6 @@ void MailScrollView::OnClick_Yes() {
     const RemoteConfigManager& notice = *SuperGameMaster::remoteConfig;
     ShowPicture(*RemoteAdImage, notice.noticeTexture);
     ShowNotice(true);
-    UI().BackFunc_Replace([this] { OnClickremoteAdBlockPanel(); });
     SuperGameMaster::saveData->lastAdTextureURL = notice.noticePicture;
     SuperGameMaster::SaveData();
 }
@@ -105,7 +104,6 @@ void MailScrollView::OnClickAdPanel() {
 
 void MailScrollView::OnClickremoteAdBlockPanel() {
     ShowNotice(false);
-    BackFunc();
 }
 
 void MailScrollView::ShowNotice(bool show) {

@@ -19,6 +19,8 @@ void IAPListenerPanel::Active_IAPListener(bool flag) {
     Journal::Info("[IAPListenerPanel] IAPListenerPanel が {} です", flag ? "True" : "False");
 }
 
+// The message holds the back key while it is shown and gives it back when tapped, unless another screen held
+// it first; an order acknowledged quietly leaves the key as it was.
 void IAPListenerPanel::IAP_Complete(const Store::Order& order) {
     SuperGameMaster::IAPCallBackCntReset();
     const std::optional<int> amount = CloverPacks::Deliver(order, UI().SceneMaster());
