@@ -189,7 +189,8 @@ TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
     ASSERT_TRUE(AddToAlbum(1));
     const std::string good = saves->album_Path[0];
     // An unreadable postcard is deleted, so each of these would be.
-    for (const std::string name : {"/../precious", "/x/Picture/../precious", "precious", "/index.sav.back"}) {
+    for (const std::string name :
+         {"/../precious", "/x/Picture/../precious", "/Picture/../precious", "precious", "/index.sav.back"}) {
         for (const float version : {1.04f, 1.89f}) {
             for (const std::string victim : {"precious", "Pictureprecious"}) Put(victim, Bytes{1});
             for (const std::string ending : {"", ".back"})
@@ -202,18 +203,26 @@ TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
 }
 
 TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
-    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
-    const std::vector<std::string> names = {saves->album_Path[1], saves->album_Path[0]};
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddToAlbum(3) && AddPostcard(9));
+    // A folder above the picture folder may begin with its name too. An entry that already begins with it
+    // is left as it is.
     const std::string folder = "/storage/Pictures/files/Picture";
+    const std::vector<std::string> names = {saves->album_Path[2], saves->album_Path[0],
+                                            "/Picture" + saves->album_Path[1]};
     for (const std::string ending : {"", ".back"})
-        Put(Index + ending, PictureIndex{{folder + names[0], folder + names[1]}, {}}.Encode());
+        Put(Index + ending,
+            PictureIndex{{folder + names[0], folder + names[1], names[2]}, saves->tmp_Path}.Encode());
     Put("Picture" + names[0] + ".tmb", Png(2));
-    Put("Picture/album_1.sav.tmb", Png(3));
+    Put("Picture/album_19991231235959999.sav.tmb", Png(3));
 
     Reload(1.04f);
     EXPECT_EQ(PictureIndex::Decode(*Get(Index)).album, names);
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
     EXPECT_TRUE(Get("Picture" + names[0] + ".tmb"));
-    EXPECT_FALSE(Get("Picture/album_1.sav.tmb"));
+    EXPECT_FALSE(Get("Picture/album_19991231235959999.sav.tmb"));
+    Reload();
+    EXPECT_EQ(saves->album_Path, names);
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
 }
 
 }  // namespace
