@@ -225,4 +225,30 @@ TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
     EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
 }
 
+TEST_F(PictureFiles, LinksPlantedAtDraftNamesAreClearedAwayAndNeverWrittenThrough) {
+    Reload();
+    const std::string stamp = host.clock.Now().Format("yyyyMMddHHmmssfff");
+    const std::string album = "Picture/album_" + stamp + ".sav", postcard = "Picture/tmp_" + stamp + ".sav";
+    const TempFolder elsewhere;
+    std::vector<std::string> planted;
+    for (const std::string& name : {std::string("Pondtrail.sav"), Index, album, postcard}) {
+        for (const std::string ending : {"", ".back"}) {
+            planted.push_back(elsewhere.Write(std::to_string(planted.size()), "theirs"));
+            folder.Link(name + ending + ".draft", planted.back());
+        }
+    }
+
+    ASSERT_TRUE(saves->LoadData());
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    EXPECT_THAT(TakeNotices(), IsEmpty());
+    for (const std::string& file : planted)
+        EXPECT_EQ(AsText(*host.files.Read(file)), std::string_view("theirs"));
+    EXPECT_TRUE(Get(album + ".back") && Get(postcard + ".back"));
+    Restart();
+    EXPECT_TRUE(saves->LoadData());
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+}
+
 }  // namespace

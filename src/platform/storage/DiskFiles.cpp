@@ -17,8 +17,16 @@ namespace {
 // Marks a file that is still being written, or whose writer was killed.
 constexpr const char* DraftEnding = ".draft";
 
-bool WriteAndFlush(const std::string& path, ByteView contents) {
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+// A draft's name is the program's own. What stands there is a leftover, or was planted, perhaps as a link
+// to a file elsewhere: it is removed rather than written through. A folder that holds files stays, and the
+// write fails.
+void ClearName(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) rmdir(path.c_str());
+}
+
+bool WriteNewAndFlush(const std::string& path, ByteView contents) {
+    ClearName(path);
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file) return false;
     while (!contents.empty()) {
         const ssize_t written = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
@@ -82,7 +90,7 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
 
 bool DiskFiles::Replace(const std::string& path, ByteView contents) {
     const std::string draft = path + DraftEnding;
-    if (WriteAndFlush(draft, contents) && DiskFiles::Rename(draft, path)) return true;
+    if (WriteNewAndFlush(draft, contents) && DiskFiles::Rename(draft, path)) return true;
     unlink(draft.c_str());
     return false;
 }

@@ -16,8 +16,9 @@ public:
     // The names of the files in a folder, sorted.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
-    // Writes beside the target, flushes and renames: afterwards the file is the old one or the new one,
-    // whole.
+    // Writes a new file beside the target, flushes it and renames it over the target: afterwards the file is
+    // the old one or the new one, whole. Whatever stood at the new file's name is removed first, a link
+    // included, and never written through.
     [[nodiscard]] virtual bool Replace(const std::string& path, ByteView contents) = 0;
     [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // True when the file is gone afterwards.
