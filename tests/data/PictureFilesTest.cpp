@@ -251,4 +251,30 @@ TEST_F(PictureFiles, LinksPlantedAtDraftNamesAreClearedAwayAndNeverWrittenThroug
     EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
 }
 
+TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
+    const TempFolder mine;
+    folder.Link("Picture", mine.Path());
+    const std::string theirs[] = {"essay.draft",    "tmp_holiday.sav",    "tmp_holiday.sav.back",
+                                  "album_trip.sav", "album_2024.sav.tmb", "tmp_2024.sav"};
+    for (const std::string& name : theirs) mine.Write(name, "theirs");
+
+    // Without an index, the album is gathered from the folder.
+    Reload();
+    EXPECT_THAT(saves->album_Path, IsEmpty());
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    const std::string leftovers[] = {"tmp_19991231235959999.sav", "tmp_19991231235959999.sav.back",
+                                     saves->album_Path[0].substr(1) + ".draft", "index.sav.back.draft"};
+    for (const std::string& name : leftovers) mine.Write(name, "left by a killed run");
+
+    Reload(1.3f);
+    for (const std::string& name : theirs)
+        EXPECT_EQ(AsText(host.files.Read(mine.Path() + "/" + name).value_or(Bytes())),
+                  std::string_view("theirs"))
+            << name;
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(host.files.Exists(mine.Path() + "/" + name)) << name;
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+}
+
 }  // namespace

@@ -8,6 +8,11 @@
 #include "platform/storage/Files.h"
 
 namespace SaveFiles {
+namespace {
+
+constexpr std::string_view StampFormat = "yyyyMMddHHmmssfff";
+
+}  // namespace
 
 std::optional<ReadFailure> TryRead(const std::string& path, const std::function<void(ByteView)>& decode) {
     const std::optional<Bytes> bytes = Files::Get().Read(path);
@@ -29,10 +34,18 @@ std::string StampedName(std::string_view prefix, std::string_view suffix,
     // At the very end of the calendar there would be no later stamp to move on to.
     const DateTime now = std::min(Clock::Get().Now(), DateTime(9999, 12, 31));
     for (std::int64_t stamp = now.Milliseconds();; ++stamp) {
-        std::string name = fmt::format("{}{}{}", prefix,
-                                       DateTime::FromMilliseconds(stamp).Format("yyyyMMddHHmmssfff"), suffix);
+        std::string name =
+            fmt::format("{}{}{}", prefix, DateTime::FromMilliseconds(stamp).Format(StampFormat), suffix);
         if (std::ranges::find(taken, name) == taken.end()) return name;
     }
+}
+
+bool IsStampedName(std::string_view name, std::string_view prefix, std::string_view suffix) {
+    if (name.size() != prefix.size() + StampFormat.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix))
+        return false;
+    const std::string_view stamp = name.substr(prefix.size(), StampFormat.size());
+    return std::ranges::all_of(stamp, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool SetAside(const std::string& path) {

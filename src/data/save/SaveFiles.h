@@ -37,6 +37,8 @@ std::optional<ReadFailure> TryRead(const std::string& path, const std::function<
 // `taken`.
 std::string StampedName(std::string_view prefix, std::string_view suffix,
                         const std::vector<std::string>& taken);
+// Whether StampedName could have given the name.
+bool IsStampedName(std::string_view name, std::string_view prefix, std::string_view suffix);
 
 // Renames the file so that nothing overwrites or deletes it. True when its path is free afterwards.
 bool SetAside(const std::string& path);

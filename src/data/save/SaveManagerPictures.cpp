@@ -33,15 +33,31 @@ std::string IndexPath(bool back = false) {
     return back ? BackupOf(path) : path;
 }
 
+// The folder may be shared with other files, so only the names that the game gives its own are ever gathered
+// or deleted.
+bool IsNameOf(SaveType sType, std::string_view name, std::string_view ending = PictureEnding) {
+    return SaveFiles::IsStampedName(name, Define::PicSaveDict.at(sType), ending);
+}
+
 // The folder's files of one kind, named as in the index.
 std::vector<std::string> ListFolder(SaveType sType, std::string_view ending = PictureEnding) {
     std::vector<std::string> names;
     for (const std::string& file : Files::Get().List(Define::SaveName_Binary_PicDir())) {
         std::string name = "/" + file;
-        if (name.starts_with(Define::PicSaveDict.at(sType)) && name.ends_with(ending))
-            names.push_back(std::move(name));
+        if (IsNameOf(sType, name, ending)) names.push_back(std::move(name));
     }
     return names;
+}
+
+// What the game writes to the folder: the index, the pictures, their copies and the album's thumbnails.
+bool IsWrittenByTheGame(std::string_view file) {
+    const std::string name = "/" + std::string(file);
+    const std::string& index = Define::PicSaveDict.at(SaveType::INDEX);
+    const std::string copy = BackupOf(std::string(PictureEnding));
+    const std::string thumbnail = std::string(PictureEnding).append(ThumbnailEnding);
+    return name == index || name == BackupOf(index) || IsNameOf(SaveType::Album, name) ||
+           IsNameOf(SaveType::Album, name, copy) || IsNameOf(SaveType::Album, name, thumbnail) ||
+           IsNameOf(SaveType::Temp, name) || IsNameOf(SaveType::Temp, name, copy);
 }
 
 void MakePictureFolder() {
@@ -328,7 +344,7 @@ Routine SaveManager::LoadIndex(bool back) {
 // What interrupted writes have left. An album file that the index lacks stays: it may be a picture's only
 // copy.
 void SaveManager::DeleteLeftovers() {
-    Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir());
+    Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir(), IsWrittenByTheGame);
     for (const std::string& name : ListFolder(SaveType::Temp))
         if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(name);
 }

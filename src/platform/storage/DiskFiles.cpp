@@ -105,9 +105,9 @@ bool DiskFiles::Remove(const std::string& path) {
     return unlink(path.c_str()) == 0 || FailedForAbsence();
 }
 
-void DiskFiles::RemoveDrafts(const std::string& folder) {
+void DiskFiles::RemoveDrafts(const std::string& folder, const std::function<bool(std::string_view)>& ours) {
     for (const fs::path& file : FilesIn(folder))
-        if (file.extension() == DraftEnding) unlink(file.c_str());
+        if (file.extension() == DraftEnding && ours(file.stem().native())) unlink(file.c_str());
 }
 
 bool DiskFiles::MakeFolder(const std::string& path) {

@@ -11,7 +11,7 @@ public:
     bool Replace(const std::string& path, ByteView contents) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
-    void RemoveDrafts(const std::string& folder) override;
+    void RemoveDrafts(const std::string& folder, const std::function<bool(std::string_view)>& ours) override;
     bool MakeFolder(const std::string& path) override;
 };
 

@@ -1,8 +1,10 @@
 // Files by their full path. Nothing here throws: every failure is in the result.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Bytes.h"
@@ -23,8 +25,10 @@ public:
     [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // True when the file is gone afterwards.
     virtual bool Remove(const std::string& path) = 0;
-    // Deletes what Replace left in the folder when the program was killed.
-    virtual void RemoveDrafts(const std::string& folder) = 0;
+    // Deletes what Replace left in the folder when the program was killed, for the targets whose names `ours`
+    // accepts. Others' files in the folder stay, however they are named.
+    virtual void RemoveDrafts(const std::string& folder,
+                              const std::function<bool(std::string_view)>& ours) = 0;
     // Makes the folders above it too. True when it exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
 };
