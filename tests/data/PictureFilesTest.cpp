@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/SaveFolder.h"
 #include "data/save/PictureFormat.h"
 
@@ -275,6 +277,28 @@ TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
         EXPECT_FALSE(host.files.Exists(mine.Path() + "/" + name)) << name;
     EXPECT_THAT(Album(), ElementsAre(1));
     EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+}
+
+// A copy that large is only looked at, never read whole.
+TEST_F(PictureFiles, AFileTooLargeToReadGivesWayToItsCopy) {
+    for (const std::string ending : {"", ".back"}) {
+        for (const std::string which : {"index", "album", "postcard"}) {
+            SCOPED_TRACE(which + ending);
+            EmptyFolder();
+            ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+            const std::string name = which == "index"   ? Index
+                                     : which == "album" ? "Picture" + saves->album_Path[0]
+                                                        : "Picture" + saves->tmp_Path[0];
+            folder.Sparse(name + ending, std::uintmax_t(100) << 30);
+            Reload();
+            EXPECT_THAT(Album(), ElementsAre(1));
+            EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+            // The file is written again from its copy.
+            if (ending.empty()) {
+                EXPECT_LT(std::filesystem::file_size(Path(name)), 1u << 20);
+            }
+        }
+    }
 }
 
 }  // namespace

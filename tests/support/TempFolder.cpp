@@ -28,3 +28,9 @@ std::string TempFolder::Link(const std::string& name, const std::string& target)
     fs::create_symlink(target, link);
     return link;
 }
+
+std::string TempFolder::Sparse(const std::string& name, std::uintmax_t length) const {
+    const std::string file = Write(name, "");
+    fs::resize_file(file, length);
+    return file;
+}

@@ -14,19 +14,27 @@ constexpr std::string_view StampFormat = "yyyyMMddHHmmssfff";
 
 }  // namespace
 
-std::optional<ReadFailure> TryRead(const std::string& path, const std::function<void(ByteView)>& decode) {
-    const std::optional<Bytes> bytes = Files::Get().Read(path);
+std::optional<ReadFailure> TryRead(const std::string& path, std::size_t most,
+                                   const std::function<void(ByteView)>& decode) {
+    const std::optional<Bytes> bytes = Files::Get().Read(path, most + 1);
     if (!bytes) {
         if (Files::Get().Exists(path))
             return ReadFailure{ReadFailure::Kind::Storage, path + " / cannot be read"};
         return ReadFailure{ReadFailure::Kind::Missing, path + " / not found"};
     }
+    if (bytes->size() > most)
+        return ReadFailure{ReadFailure::Kind::Damaged, fmt::format("{} / longer than {} bytes", path, most)};
     try {
         decode(*bytes);
     } catch (const FormatError& error) {
         return ReadFailure{ReadFailure::Kind::Damaged, path + " / " + error.what()};
     }
     return std::nullopt;
+}
+
+std::optional<Bytes> ReadUpTo(const std::string& path, std::size_t most) {
+    std::optional<Bytes> bytes = Files::Get().Read(path, most + 1);
+    return bytes && bytes->size() <= most ? bytes : std::nullopt;
 }
 
 std::string StampedName(std::string_view prefix, std::string_view suffix,

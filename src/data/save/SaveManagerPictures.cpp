@@ -15,6 +15,8 @@
 using LocalApplication::Util::IsValidIndex;
 using Picture::SaveType;
 using SaveFiles::BackupOf;
+using SaveFiles::MostIndexBytes;
+using SaveFiles::MostPictureBytes;
 using SaveFiles::TryRead;
 
 namespace {
@@ -91,7 +93,7 @@ void RemovePictureFiles(const std::string& name) {
 // A picture file has no checksum, but its PNG has. That is worth decoding only when the file and its copy
 // differ.
 void CheckAgainstCopy(const std::string& path, ByteView file, ByteView png) {
-    const std::optional<Bytes> copy = Files::Get().Read(BackupOf(path));
+    const std::optional<Bytes> copy = SaveFiles::ReadUpTo(BackupOf(path), MostPictureBytes);
     if (copy && !std::ranges::equal(*copy, file) && !Bitmap::DecodePng(png))
         throw FormatError("the PNG is damaged");
 }
@@ -110,7 +112,9 @@ bool Plausible(const PictureIndex& index) {
 // unless that is merely behind.
 void CheckAgainstCopy(const PictureIndex& index, ByteView file) {
     PictureIndex copy;
-    if (TryRead(IndexPath(true), [&copy](ByteView bytes) { copy = PictureIndex::Decode(bytes); })) return;
+    if (TryRead(IndexPath(true), MostIndexBytes,
+                [&copy](ByteView bytes) { copy = PictureIndex::Decode(bytes); }))
+        return;
     if (copy == index || copy.album.size() < index.album.size() || !Plausible(copy)) return;
     if (!Plausible(index) || !std::ranges::equal(index.Encode(), file))
         throw FormatError("the index contradicts its copy");
@@ -241,7 +245,7 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
         date = AlbumFile::Decode(bytes).date;
     };
 
-    const ReadResult failure = TryRead(path, [&](ByteView bytes) {
+    const ReadResult failure = TryRead(path, MostPictureBytes, [&](ByteView bytes) {
         take(bytes);
         CheckAgainstCopy(path, bytes, png);
     });
@@ -258,7 +262,7 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
         Journal::Warning("[SaveManager] ◆ アルバム の読み込みに失敗しました {}：{} / {}", failure->Label(),
                          idx, failure->text);
 
-    if (const ReadResult copyFailure = TryRead(copy, take)) {
+    if (const ReadResult copyFailure = TryRead(copy, MostPictureBytes, take)) {
         Journal::Error("[SaveManager] ◆ アルバム のバックアップからの読み込みに失敗しました。：{} / {}", idx,
                        copyFailure->text);
         return std::nullopt;
@@ -270,9 +274,10 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
 
 bool SaveManager::AlbumEndsWith(ByteView png, DateTime date, std::size_t among) const {
     const Bytes file = AlbumFile{png, date}.Encode();
-    return std::ranges::any_of(
-        std::span(album_Path).last(std::min(among, album_Path.size())),
-        [&file](const std::string& name) { return Files::Get().Read(PathOf(name)) == file; });
+    return std::ranges::any_of(std::span(album_Path).last(std::min(among, album_Path.size())),
+                               [&file](const std::string& name) {
+                                   return SaveFiles::ReadUpTo(PathOf(name), MostPictureBytes) == file;
+                               });
 }
 
 void SaveManager::CheckPictureDirectory() {
@@ -294,7 +299,7 @@ void SaveManager::AdoptStoredPictures() {
 }
 
 SaveManager::ReadResult SaveManager::ReadIndex(bool back) {
-    return TryRead(IndexPath(back), [&](ByteView bytes) {
+    return TryRead(IndexPath(back), MostIndexBytes, [&](ByteView bytes) {
         ConvertBinary_PictureIndex(bytes);
         if (!back) CheckAgainstCopy(PictureIndex{album_Path, tmp_Path}, bytes);
         Journal::Info("[SaveManager] ◆ 写真インデックスを読み込みました：{}", bytes.size());
@@ -387,7 +392,7 @@ bool SaveManager::LoadTmpPicture(int idx) {
     const std::string path = PathOf(tmp_Path[idx]);
     const auto take = [&](ByteView bytes) { ConvertBinary_Picture(bytes, SaveType::Temp, idx); };
 
-    ReadResult failure = TryRead(path, [&](ByteView bytes) {
+    ReadResult failure = TryRead(path, MostPictureBytes, [&](ByteView bytes) {
         CheckAgainstCopy(path, bytes, TmpPictureFile::Decode(bytes).png);
         take(bytes);
     });
@@ -399,7 +404,7 @@ bool SaveManager::LoadTmpPicture(int idx) {
         Journal::Warning(
             "[SaveManager] ◆ 一時保存写真 の読み込みに失敗したため、バックアップから復元します {}",
             failure->text);
-        failure = TryRead(BackupOf(path), take);
+        failure = TryRead(BackupOf(path), MostPictureBytes, take);
         if (!failure) {
             Save_Picture_Update(SaveType::Temp, idx);
             return true;

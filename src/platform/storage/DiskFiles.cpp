@@ -58,11 +58,11 @@ bool FailedForAbsence() {
 
 }  // namespace
 
-std::optional<Bytes> ReadFromDisk(const std::string& path) {
+std::optional<Bytes> ReadFromDisk(const std::string& path, std::size_t most) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    Bytes bytes(status.st_size);
+    Bytes bytes(std::min<std::uintmax_t>(status.st_size, most));
     for (std::span rest(bytes); !rest.empty();) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), rest.data(), rest.size()));
         if (count <= 0) return std::nullopt;
@@ -76,8 +76,8 @@ bool DiskFiles::Exists(const std::string& path) const {
     return lstat(path.c_str(), &status) == 0 || !FailedForAbsence();
 }
 
-std::optional<Bytes> DiskFiles::Read(const std::string& path) const {
-    return ReadFromDisk(path);
+std::optional<Bytes> DiskFiles::Read(const std::string& path, std::size_t most) const {
+    return ReadFromDisk(path, most);
 }
 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,11 @@ class Files : public Facility<Files> {
 public:
     // False only when there is certainly nothing at the path, so that a storage error never reads as absence.
     virtual bool Exists(const std::string& path) const = 0;
-    virtual std::optional<Bytes> Read(const std::string& path) const = 0;
+    std::optional<Bytes> Read(const std::string& path) const {
+        return Read(path, std::numeric_limits<std::size_t>::max());
+    }
+    // No more than the first `most` bytes, so that a file of any length can be looked at.
+    virtual std::optional<Bytes> Read(const std::string& path, std::size_t most) const = 0;
     // The names of the files in a folder, sorted.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
