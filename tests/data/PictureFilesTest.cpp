@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/SaveFolder.h"
 #include "data/save/PictureFormat.h"
 
@@ -189,7 +191,8 @@ TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
     ASSERT_TRUE(AddToAlbum(1));
     const std::string good = saves->album_Path[0];
     // An unreadable postcard is deleted, so each of these would be.
-    for (const std::string name : {"/../precious", "/x/Picture/../precious", "precious", "/index.sav.back"}) {
+    for (const std::string name :
+         {"/../precious", "/x/Picture/../precious", "/Picture/../precious", "precious", "/index.sav.back"}) {
         for (const float version : {1.04f, 1.89f}) {
             for (const std::string victim : {"precious", "Pictureprecious"}) Put(victim, Bytes{1});
             for (const std::string ending : {"", ".back"})
@@ -202,18 +205,100 @@ TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
 }
 
 TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
-    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
-    const std::vector<std::string> names = {saves->album_Path[1], saves->album_Path[0]};
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddToAlbum(3) && AddPostcard(9));
+    // A folder above the picture folder may begin with its name too. An entry that already begins with it
+    // is left as it is.
     const std::string folder = "/storage/Pictures/files/Picture";
+    const std::vector<std::string> names = {saves->album_Path[2], saves->album_Path[0],
+                                            "/Picture" + saves->album_Path[1]};
     for (const std::string ending : {"", ".back"})
-        Put(Index + ending, PictureIndex{{folder + names[0], folder + names[1]}, {}}.Encode());
+        Put(Index + ending,
+            PictureIndex{{folder + names[0], folder + names[1], names[2]}, saves->tmp_Path}.Encode());
     Put("Picture" + names[0] + ".tmb", Png(2));
-    Put("Picture/album_1.sav.tmb", Png(3));
+    Put("Picture/album_19991231235959999.sav.tmb", Png(3));
 
     Reload(1.04f);
     EXPECT_EQ(PictureIndex::Decode(*Get(Index)).album, names);
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
     EXPECT_TRUE(Get("Picture" + names[0] + ".tmb"));
-    EXPECT_FALSE(Get("Picture/album_1.sav.tmb"));
+    EXPECT_FALSE(Get("Picture/album_19991231235959999.sav.tmb"));
+    Reload();
+    EXPECT_EQ(saves->album_Path, names);
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+}
+
+TEST_F(PictureFiles, LinksPlantedAtDraftNamesAreClearedAwayAndNeverWrittenThrough) {
+    Reload();
+    const std::string stamp = host.clock.Now().Format("yyyyMMddHHmmssfff");
+    const std::string album = "Picture/album_" + stamp + ".sav", postcard = "Picture/tmp_" + stamp + ".sav";
+    const TempFolder elsewhere;
+    std::vector<std::string> planted;
+    for (const std::string& name : {std::string("Pondtrail.sav"), Index, album, postcard}) {
+        for (const std::string ending : {"", ".back"}) {
+            planted.push_back(elsewhere.Write(std::to_string(planted.size()), "theirs"));
+            folder.Link(name + ending + ".draft", planted.back());
+        }
+    }
+
+    ASSERT_TRUE(saves->LoadData());
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    EXPECT_THAT(TakeNotices(), IsEmpty());
+    for (const std::string& file : planted)
+        EXPECT_EQ(AsText(*host.files.Read(file)), std::string_view("theirs"));
+    EXPECT_TRUE(Get(album + ".back") && Get(postcard + ".back"));
+    Restart();
+    EXPECT_TRUE(saves->LoadData());
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+}
+
+TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
+    const TempFolder mine;
+    folder.Link("Picture", mine.Path());
+    const std::string theirs[] = {"essay.draft",    "tmp_holiday.sav",    "tmp_holiday.sav.back",
+                                  "album_trip.sav", "album_2024.sav.tmb", "tmp_2024.sav"};
+    for (const std::string& name : theirs) mine.Write(name, "theirs");
+
+    // Without an index, the album is gathered from the folder.
+    Reload();
+    EXPECT_THAT(saves->album_Path, IsEmpty());
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    const std::string leftovers[] = {"tmp_19991231235959999.sav", "tmp_19991231235959999.sav.back",
+                                     saves->album_Path[0].substr(1) + ".draft", "index.sav.back.draft"};
+    for (const std::string& name : leftovers) mine.Write(name, "left by a killed run");
+
+    Reload(1.3f);
+    for (const std::string& name : theirs)
+        EXPECT_EQ(AsText(host.files.Read(mine.Path() + "/" + name).value_or(Bytes())),
+                  std::string_view("theirs"))
+            << name;
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(host.files.Exists(mine.Path() + "/" + name)) << name;
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+}
+
+// A copy that large is only looked at, never read whole.
+TEST_F(PictureFiles, AFileTooLargeToReadGivesWayToItsCopy) {
+    for (const std::string ending : {"", ".back"}) {
+        for (const std::string which : {"index", "album", "postcard"}) {
+            SCOPED_TRACE(which + ending);
+            EmptyFolder();
+            ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+            const std::string name = which == "index"   ? Index
+                                     : which == "album" ? "Picture" + saves->album_Path[0]
+                                                        : "Picture" + saves->tmp_Path[0];
+            folder.Sparse(name + ending, std::uintmax_t(100) << 30);
+            Reload();
+            EXPECT_THAT(Album(), ElementsAre(1));
+            EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+            // The file is written again from its copy.
+            if (ending.empty()) {
+                EXPECT_LT(std::filesystem::file_size(Path(name)), 1u << 20);
+            }
+        }
+    }
 }
 
 }  // namespace

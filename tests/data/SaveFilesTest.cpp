@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/SaveFolder.h"
 
 using testing::ElementsAre;
@@ -114,6 +116,24 @@ TEST_F(SaveFile, FailingEachWriteInTurnLeavesTheOldStateOrTheNew) {
             EXPECT_EQ(saves->LoadData().value().CloverPoint, saved ? 2 : 1);
         }
     }
+}
+
+TEST_F(SaveFile, AFileTooLargeToReadIsDamageAndIsSetAsideUnread) {
+    constexpr std::uintmax_t Huge = std::uintmax_t(100) << 30;
+    folder.Sparse(Save, Huge);
+    Put(Backup, WithClover(2).Export());
+    EXPECT_EQ(saves->LoadData().value().CloverPoint, 2);
+    EXPECT_TRUE(saves->SaveData(WithClover(3)));
+    std::vector<std::uintmax_t> kept;
+    for (const std::string& name : files.List(folder.Path()))
+        if (name.starts_with(Save + ".kept-")) kept.push_back(std::filesystem::file_size(Path(name)));
+    EXPECT_THAT(kept, ElementsAre(Huge));
+    Restart();
+    EXPECT_EQ(saves->LoadData().value().CloverPoint, 3);
+
+    EmptyFolder();
+    for (const std::string& name : {Save, Backup}) folder.Sparse(name, Huge);
+    EXPECT_FALSE(saves->LoadData());
 }
 
 TEST_F(SaveFile, ThePlayerHearsOfEachRunOfFailedSavesOnce) {

@@ -16,8 +16,8 @@ void FailingFiles::Mend() {
     unwritable.clear();
 }
 
-std::optional<Bytes> FailingFiles::Read(const std::string& path) const {
-    return EndsWithAny(path, unreadable) ? std::nullopt : DiskFiles::Read(path);
+std::optional<Bytes> FailingFiles::Read(const std::string& path, std::size_t most) const {
+    return EndsWithAny(path, unreadable) ? std::nullopt : DiskFiles::Read(path, most);
 }
 
 bool FailingFiles::Replace(const std::string& path, ByteView contents) {

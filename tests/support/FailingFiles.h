@@ -19,7 +19,8 @@ public:
     // Nothing fails from here on.
     void Mend();
 
-    std::optional<Bytes> Read(const std::string& path) const override;
+    using DiskFiles::Read;
+    std::optional<Bytes> Read(const std::string& path, std::size_t most) const override;
     bool Replace(const std::string& path, ByteView contents) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;

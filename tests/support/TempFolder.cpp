@@ -21,3 +21,16 @@ std::string TempFolder::Write(const std::string& name, std::string_view contents
     std::ofstream(file, std::ios::binary) << contents;
     return file;
 }
+
+std::string TempFolder::Link(const std::string& name, const std::string& target) const {
+    const fs::path link = fs::path(path) / name;
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(target, link);
+    return link;
+}
+
+std::string TempFolder::Sparse(const std::string& name, std::uintmax_t length) const {
+    const std::string file = Write(name, "");
+    fs::resize_file(file, length);
+    return file;
+}

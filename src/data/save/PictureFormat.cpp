@@ -22,18 +22,29 @@ void WriteNames(ByteWriter& out, const std::vector<std::string>& names) {
     }
 }
 
+// Older versions stored the path from the top of the device, which ends in the picture folder. The last
+// occurrence is cut at, since a folder above it may begin with the same name. A name that begins with it is
+// left as it is.
 void CutFolder(std::string& name) {
     const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
     const std::size_t at = name.rfind(folder);
     if (at != std::string::npos && at > 0) name.erase(0, at + folder.size());
 }
 
-// The names are used as paths, also to delete files.
-bool IsPictureName(std::string_view name) {
+bool IsPlainName(std::string_view name) {
     using namespace std::string_view_literals;
     return name.size() > 1 && name[0] == '/' && name.find_first_of("/\\\0"sv, 1) == std::string_view::npos &&
            name != "/." && name != "/.." &&
            !name.starts_with(Define::PicSaveDict.at(Picture::SaveType::INDEX));
+}
+
+// The names are used as paths, also to delete files: a plain file name, or one behind the picture folder's
+// own name, as older versions left some.
+bool IsPictureName(std::string_view name) {
+    const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
+    if (name.starts_with(folder) && name.substr(folder.size()).starts_with('/'))
+        name.remove_prefix(folder.size());
+    return IsPlainName(name);
 }
 
 std::vector<std::string> ReadNames(ByteReader& in, bool longPaths) {

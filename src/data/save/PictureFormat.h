@@ -15,8 +15,8 @@ struct PictureIndex {
     std::vector<std::string> tmp;
 
     Bytes Encode() const;
-    // Anything but a plain file name behind a slash is damage. With `longPaths`, an entry may begin with the
-    // path of the picture folder, which is cut off.
+    // Anything but a plain file name behind a slash, or behind "/Picture/", is damage. With `longPaths`, an
+    // entry may begin with the path of the picture folder, which is cut off.
     static PictureIndex Decode(ByteView bytes, bool longPaths = false);
 
     bool operator==(const PictureIndex&) const = default;

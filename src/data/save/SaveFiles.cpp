@@ -8,14 +8,22 @@
 #include "platform/storage/Files.h"
 
 namespace SaveFiles {
+namespace {
 
-std::optional<ReadFailure> TryRead(const std::string& path, const std::function<void(ByteView)>& decode) {
-    const std::optional<Bytes> bytes = Files::Get().Read(path);
+constexpr std::string_view StampFormat = "yyyyMMddHHmmssfff";
+
+}  // namespace
+
+std::optional<ReadFailure> TryRead(const std::string& path, std::size_t most,
+                                   const std::function<void(ByteView)>& decode) {
+    const std::optional<Bytes> bytes = Files::Get().Read(path, most + 1);
     if (!bytes) {
         if (Files::Get().Exists(path))
             return ReadFailure{ReadFailure::Kind::Storage, path + " / cannot be read"};
         return ReadFailure{ReadFailure::Kind::Missing, path + " / not found"};
     }
+    if (bytes->size() > most)
+        return ReadFailure{ReadFailure::Kind::Damaged, fmt::format("{} / longer than {} bytes", path, most)};
     try {
         decode(*bytes);
     } catch (const FormatError& error) {
@@ -24,15 +32,28 @@ std::optional<ReadFailure> TryRead(const std::string& path, const std::function<
     return std::nullopt;
 }
 
+std::optional<Bytes> ReadUpTo(const std::string& path, std::size_t most) {
+    std::optional<Bytes> bytes = Files::Get().Read(path, most + 1);
+    return bytes && bytes->size() <= most ? bytes : std::nullopt;
+}
+
 std::string StampedName(std::string_view prefix, std::string_view suffix,
                         const std::vector<std::string>& taken) {
     // At the very end of the calendar there would be no later stamp to move on to.
     const DateTime now = std::min(Clock::Get().Now(), DateTime(9999, 12, 31));
     for (std::int64_t stamp = now.Milliseconds();; ++stamp) {
-        std::string name = fmt::format("{}{}{}", prefix,
-                                       DateTime::FromMilliseconds(stamp).Format("yyyyMMddHHmmssfff"), suffix);
+        std::string name =
+            fmt::format("{}{}{}", prefix, DateTime::FromMilliseconds(stamp).Format(StampFormat), suffix);
         if (std::ranges::find(taken, name) == taken.end()) return name;
     }
+}
+
+bool IsStampedName(std::string_view name, std::string_view prefix, std::string_view suffix) {
+    if (name.size() != prefix.size() + StampFormat.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix))
+        return false;
+    const std::string_view stamp = name.substr(prefix.size(), StampFormat.size());
+    return std::ranges::all_of(stamp, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool SetAside(const std::string& path) {

@@ -30,13 +30,32 @@ inline std::string BackupOf(const std::string& path) {
     return path + ".back";
 }
 
+// The longest file of each kind that is read, far above any that the game writes. A longer one is damage,
+// and only its start is ever read, so that no file can take all memory.
+//
+// The record of a game played for months is about 30 KB, and with hundreds of events, items and purchases
+// it stays below 300 KB.
+inline constexpr std::size_t MostRecordBytes = 4 << 20;
+// A full album, 100 pages of six, is an index of 25 KB, and a few hundred KB with the long paths of old
+// versions.
+inline constexpr std::size_t MostIndexBytes = 4 << 20;
+// A postcard or a snapshot is 500 by 350 pixels, which no PNG makes larger than 0.8 MB.
+inline constexpr std::size_t MostPictureBytes = 16 << 20;
+// The old serialized save carried the whole album: 600 such pictures are below 500 MB.
+inline constexpr std::size_t MostOldSaveBytes = std::size_t(1) << 30;
+
 // Hands the file's bytes to `decode`, which throws FormatError for damage. Nothing when all went well.
-std::optional<ReadFailure> TryRead(const std::string& path, const std::function<void(ByteView)>& decode);
+std::optional<ReadFailure> TryRead(const std::string& path, std::size_t most,
+                                   const std::function<void(ByteView)>& decode);
+// The file, when it can be read and is no longer than `most`.
+std::optional<Bytes> ReadUpTo(const std::string& path, std::size_t most);
 
 // The time of day between `prefix` and `suffix`, moved on by milliseconds until the name is not among
 // `taken`.
 std::string StampedName(std::string_view prefix, std::string_view suffix,
                         const std::vector<std::string>& taken);
+// Whether StampedName could have given the name.
+bool IsStampedName(std::string_view name, std::string_view prefix, std::string_view suffix);
 
 // Renames the file so that nothing overwrites or deletes it. True when its path is free afterwards.
 bool SetAside(const std::string& path);

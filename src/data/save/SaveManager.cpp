@@ -55,7 +55,7 @@ std::optional<SaveDataFormat> SaveManager::Load_Binary(bool isBackup) {
 
 SaveManager::ReadResult SaveManager::ReadRecord(const std::string& path, SaveDataFormat& record) {
     record.initialize();
-    ReadResult failure = SaveFiles::TryRead(path, [&](ByteView bytes) {
+    ReadResult failure = SaveFiles::TryRead(path, SaveFiles::MostRecordBytes, [&](ByteView bytes) {
         record.Import(bytes);
         // A record that cannot be written again is damaged too: it could never be saved.
         record.Export();

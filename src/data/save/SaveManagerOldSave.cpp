@@ -35,8 +35,8 @@ std::optional<SaveDataFormat> Load_Serialize(bool back = false) {
     const std::string path = back ? BackupOf(oldSave) : oldSave;
     Journal::Info("[SaveManager] Serialize ロード開始：{}", path);
     SaveDataFormat record;
-    if (const auto failure =
-            SaveFiles::TryRead(path, [&record](ByteView bytes) { record = ReadOldSave(bytes); })) {
+    if (const auto failure = SaveFiles::TryRead(path, SaveFiles::MostOldSaveBytes,
+                                                [&record](ByteView bytes) { record = ReadOldSave(bytes); })) {
         if (back) {
             Journal::Error("[SaveManager] Serialize バックアップからの読み込みに失敗しました：{}",
                            failure->text);
@@ -70,7 +70,9 @@ void SetOldSaveAside() {
 bool PlayedSince(const SaveDataFormat& old) {
     for (const std::string& path : {Define::SaveName_Binary(), BackupOf(Define::SaveName_Binary())}) {
         SaveDataFormat stored;
-        if (SaveFiles::TryRead(path, [&stored](ByteView bytes) { stored.Import(bytes); })) continue;
+        if (SaveFiles::TryRead(path, SaveFiles::MostRecordBytes,
+                               [&stored](ByteView bytes) { stored.Import(bytes); }))
+            continue;
         // A support id can be made or changed in play. Only a conversion brings an older version_start.
         const bool sameGame = stored.version_start == old.version_start &&
                               (old.version_start < Define::VERSION() || stored.supportID == old.supportID);
@@ -123,7 +125,8 @@ bool SaveManager::ConvertRecord(const SaveDataFormat& old) {
     SaveDataFormat record(old, false);
     const Bytes converted = record.Export();
     for (const std::string& path : {Define::SaveName_Binary(), BackupOf(Define::SaveName_Binary())})
-        if (Exists(path) && Files::Get().Read(path) != converted) toKeep.insert(path);
+        if (Exists(path) && SaveFiles::ReadUpTo(path, SaveFiles::MostRecordBytes) != converted)
+            toKeep.insert(path);
 
     if (Save_Binary(record)) return true;
     unwrittenRecord = std::move(record);

@@ -15,6 +15,8 @@
 using LocalApplication::Util::IsValidIndex;
 using Picture::SaveType;
 using SaveFiles::BackupOf;
+using SaveFiles::MostIndexBytes;
+using SaveFiles::MostPictureBytes;
 using SaveFiles::TryRead;
 
 namespace {
@@ -33,15 +35,31 @@ std::string IndexPath(bool back = false) {
     return back ? BackupOf(path) : path;
 }
 
+// The folder may be shared with other files, so only the names that the game gives its own are ever gathered
+// or deleted.
+bool IsNameOf(SaveType sType, std::string_view name, std::string_view ending = PictureEnding) {
+    return SaveFiles::IsStampedName(name, Define::PicSaveDict.at(sType), ending);
+}
+
 // The folder's files of one kind, named as in the index.
 std::vector<std::string> ListFolder(SaveType sType, std::string_view ending = PictureEnding) {
     std::vector<std::string> names;
     for (const std::string& file : Files::Get().List(Define::SaveName_Binary_PicDir())) {
         std::string name = "/" + file;
-        if (name.starts_with(Define::PicSaveDict.at(sType)) && name.ends_with(ending))
-            names.push_back(std::move(name));
+        if (IsNameOf(sType, name, ending)) names.push_back(std::move(name));
     }
     return names;
+}
+
+// What the game writes to the folder: the index, the pictures, their copies and the album's thumbnails.
+bool IsWrittenByTheGame(std::string_view file) {
+    const std::string name = "/" + std::string(file);
+    const std::string& index = Define::PicSaveDict.at(SaveType::INDEX);
+    const std::string copy = BackupOf(std::string(PictureEnding));
+    const std::string thumbnail = std::string(PictureEnding).append(ThumbnailEnding);
+    return name == index || name == BackupOf(index) || IsNameOf(SaveType::Album, name) ||
+           IsNameOf(SaveType::Album, name, copy) || IsNameOf(SaveType::Album, name, thumbnail) ||
+           IsNameOf(SaveType::Temp, name) || IsNameOf(SaveType::Temp, name, copy);
 }
 
 void MakePictureFolder() {
@@ -75,7 +93,7 @@ void RemovePictureFiles(const std::string& name) {
 // A picture file has no checksum, but its PNG has. That is worth decoding only when the file and its copy
 // differ.
 void CheckAgainstCopy(const std::string& path, ByteView file, ByteView png) {
-    const std::optional<Bytes> copy = Files::Get().Read(BackupOf(path));
+    const std::optional<Bytes> copy = SaveFiles::ReadUpTo(BackupOf(path), MostPictureBytes);
     if (copy && !std::ranges::equal(*copy, file) && !Bitmap::DecodePng(png))
         throw FormatError("the PNG is damaged");
 }
@@ -94,7 +112,9 @@ bool Plausible(const PictureIndex& index) {
 // unless that is merely behind.
 void CheckAgainstCopy(const PictureIndex& index, ByteView file) {
     PictureIndex copy;
-    if (TryRead(IndexPath(true), [&copy](ByteView bytes) { copy = PictureIndex::Decode(bytes); })) return;
+    if (TryRead(IndexPath(true), MostIndexBytes,
+                [&copy](ByteView bytes) { copy = PictureIndex::Decode(bytes); }))
+        return;
     if (copy == index || copy.album.size() < index.album.size() || !Plausible(copy)) return;
     if (!Plausible(index) || !std::ranges::equal(index.Encode(), file))
         throw FormatError("the index contradicts its copy");
@@ -225,7 +245,7 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
         date = AlbumFile::Decode(bytes).date;
     };
 
-    const ReadResult failure = TryRead(path, [&](ByteView bytes) {
+    const ReadResult failure = TryRead(path, MostPictureBytes, [&](ByteView bytes) {
         take(bytes);
         CheckAgainstCopy(path, bytes, png);
     });
@@ -242,7 +262,7 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
         Journal::Warning("[SaveManager] ◆ アルバム の読み込みに失敗しました {}：{} / {}", failure->Label(),
                          idx, failure->text);
 
-    if (const ReadResult copyFailure = TryRead(copy, take)) {
+    if (const ReadResult copyFailure = TryRead(copy, MostPictureBytes, take)) {
         Journal::Error("[SaveManager] ◆ アルバム のバックアップからの読み込みに失敗しました。：{} / {}", idx,
                        copyFailure->text);
         return std::nullopt;
@@ -254,9 +274,10 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
 
 bool SaveManager::AlbumEndsWith(ByteView png, DateTime date, std::size_t among) const {
     const Bytes file = AlbumFile{png, date}.Encode();
-    return std::ranges::any_of(
-        std::span(album_Path).last(std::min(among, album_Path.size())),
-        [&file](const std::string& name) { return Files::Get().Read(PathOf(name)) == file; });
+    return std::ranges::any_of(std::span(album_Path).last(std::min(among, album_Path.size())),
+                               [&file](const std::string& name) {
+                                   return SaveFiles::ReadUpTo(PathOf(name), MostPictureBytes) == file;
+                               });
 }
 
 void SaveManager::CheckPictureDirectory() {
@@ -278,7 +299,7 @@ void SaveManager::AdoptStoredPictures() {
 }
 
 SaveManager::ReadResult SaveManager::ReadIndex(bool back) {
-    return TryRead(IndexPath(back), [&](ByteView bytes) {
+    return TryRead(IndexPath(back), MostIndexBytes, [&](ByteView bytes) {
         ConvertBinary_PictureIndex(bytes);
         if (!back) CheckAgainstCopy(PictureIndex{album_Path, tmp_Path}, bytes);
         Journal::Info("[SaveManager] ◆ 写真インデックスを読み込みました：{}", bytes.size());
@@ -328,7 +349,7 @@ Routine SaveManager::LoadIndex(bool back) {
 // What interrupted writes have left. An album file that the index lacks stays: it may be a picture's only
 // copy.
 void SaveManager::DeleteLeftovers() {
-    Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir());
+    Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir(), IsWrittenByTheGame);
     for (const std::string& name : ListFolder(SaveType::Temp))
         if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(name);
 }
@@ -371,7 +392,7 @@ bool SaveManager::LoadTmpPicture(int idx) {
     const std::string path = PathOf(tmp_Path[idx]);
     const auto take = [&](ByteView bytes) { ConvertBinary_Picture(bytes, SaveType::Temp, idx); };
 
-    ReadResult failure = TryRead(path, [&](ByteView bytes) {
+    ReadResult failure = TryRead(path, MostPictureBytes, [&](ByteView bytes) {
         CheckAgainstCopy(path, bytes, TmpPictureFile::Decode(bytes).png);
         take(bytes);
     });
@@ -383,7 +404,7 @@ bool SaveManager::LoadTmpPicture(int idx) {
         Journal::Warning(
             "[SaveManager] ◆ 一時保存写真 の読み込みに失敗したため、バックアップから復元します {}",
             failure->text);
-        failure = TryRead(BackupOf(path), take);
+        failure = TryRead(BackupOf(path), MostPictureBytes, take);
         if (!failure) {
             Save_Picture_Update(SaveType::Temp, idx);
             return true;

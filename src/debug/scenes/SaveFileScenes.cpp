@@ -50,7 +50,7 @@ InputField& CreateField(Vec2 size, Vec2 position, Anchor origin = Anchor::Middle
 }  // namespace
 
 void SaveFileScene::Load() {
-    SaveFiles::TryRead(Define::SaveName_Binary(), [this](ByteView bytes) {
+    SaveFiles::TryRead(Define::SaveName_Binary(), SaveFiles::MostRecordBytes, [this](ByteView bytes) {
         SaveDataFormat record;
         record.initialize();
         record.Import(bytes);

@@ -17,8 +17,16 @@ namespace {
 // Marks a file that is still being written, or whose writer was killed.
 constexpr const char* DraftEnding = ".draft";
 
-bool WriteAndFlush(const std::string& path, ByteView contents) {
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+// A draft's name is the program's own. What stands there is a leftover, or was planted, perhaps as a link
+// to a file elsewhere: it is removed rather than written through. A folder that holds files stays, and the
+// write fails.
+void ClearName(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) rmdir(path.c_str());
+}
+
+bool WriteNewAndFlush(const std::string& path, ByteView contents) {
+    ClearName(path);
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file) return false;
     while (!contents.empty()) {
         const ssize_t written = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
@@ -50,11 +58,11 @@ bool FailedForAbsence() {
 
 }  // namespace
 
-std::optional<Bytes> ReadFromDisk(const std::string& path) {
+std::optional<Bytes> ReadFromDisk(const std::string& path, std::size_t most) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    Bytes bytes(status.st_size);
+    Bytes bytes(std::min<std::uintmax_t>(status.st_size, most));
     for (std::span rest(bytes); !rest.empty();) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), rest.data(), rest.size()));
         if (count <= 0) return std::nullopt;
@@ -68,8 +76,8 @@ bool DiskFiles::Exists(const std::string& path) const {
     return lstat(path.c_str(), &status) == 0 || !FailedForAbsence();
 }
 
-std::optional<Bytes> DiskFiles::Read(const std::string& path) const {
-    return ReadFromDisk(path);
+std::optional<Bytes> DiskFiles::Read(const std::string& path, std::size_t most) const {
+    return ReadFromDisk(path, most);
 }
 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {
@@ -82,7 +90,7 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
 
 bool DiskFiles::Replace(const std::string& path, ByteView contents) {
     const std::string draft = path + DraftEnding;
-    if (WriteAndFlush(draft, contents) && DiskFiles::Rename(draft, path)) return true;
+    if (WriteNewAndFlush(draft, contents) && DiskFiles::Rename(draft, path)) return true;
     unlink(draft.c_str());
     return false;
 }
@@ -97,9 +105,9 @@ bool DiskFiles::Remove(const std::string& path) {
     return unlink(path.c_str()) == 0 || FailedForAbsence();
 }
 
-void DiskFiles::RemoveDrafts(const std::string& folder) {
+void DiskFiles::RemoveDrafts(const std::string& folder, const std::function<bool(std::string_view)>& ours) {
     for (const fs::path& file : FilesIn(folder))
-        if (file.extension() == DraftEnding) unlink(file.c_str());
+        if (file.extension() == DraftEnding && ours(file.stem().native())) unlink(file.c_str());
 }
 
 bool DiskFiles::MakeFolder(const std::string& path) {

@@ -5,15 +5,18 @@
 
 class DiskFiles : public Files {
 public:
+    using Files::Read;
+
     bool Exists(const std::string& path) const override;
-    std::optional<Bytes> Read(const std::string& path) const override;
+    std::optional<Bytes> Read(const std::string& path, std::size_t most) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     bool Replace(const std::string& path, ByteView contents) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
-    void RemoveDrafts(const std::string& folder) override;
+    void RemoveDrafts(const std::string& folder, const std::function<bool(std::string_view)>& ours) override;
     bool MakeFolder(const std::string& path) override;
 };
 
 // For content, which is read whichever Files is in force.
-std::optional<Bytes> ReadFromDisk(const std::string& path);
+std::optional<Bytes> ReadFromDisk(const std::string& path,
+                                  std::size_t most = std::numeric_limits<std::size_t>::max());

@@ -1,8 +1,11 @@
 // Files by their full path. Nothing here throws: every failure is in the result.
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Bytes.h"
@@ -12,18 +15,25 @@ class Files : public Facility<Files> {
 public:
     // False only when there is certainly nothing at the path, so that a storage error never reads as absence.
     virtual bool Exists(const std::string& path) const = 0;
-    virtual std::optional<Bytes> Read(const std::string& path) const = 0;
+    std::optional<Bytes> Read(const std::string& path) const {
+        return Read(path, std::numeric_limits<std::size_t>::max());
+    }
+    // No more than the first `most` bytes, so that a file of any length can be looked at.
+    virtual std::optional<Bytes> Read(const std::string& path, std::size_t most) const = 0;
     // The names of the files in a folder, sorted.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
-    // Writes beside the target, flushes and renames: afterwards the file is the old one or the new one,
-    // whole.
+    // Writes a new file beside the target, flushes it and renames it over the target: afterwards the file is
+    // the old one or the new one, whole. Whatever stood at the new file's name is removed first, a link
+    // included, and never written through.
     [[nodiscard]] virtual bool Replace(const std::string& path, ByteView contents) = 0;
     [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // True when the file is gone afterwards.
     virtual bool Remove(const std::string& path) = 0;
-    // Deletes what Replace left in the folder when the program was killed.
-    virtual void RemoveDrafts(const std::string& folder) = 0;
+    // Deletes what Replace left in the folder when the program was killed, for the targets whose names `ours`
+    // accepts. Others' files in the folder stay, however they are named.
+    virtual void RemoveDrafts(const std::string& folder,
+                              const std::function<bool(std::string_view)>& ours) = 0;
     // Makes the folders above it too. True when it exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -11,6 +13,9 @@ namespace {
 
 struct Storage : testing::Test, TestWorld {
     std::string Contents(const std::string& path) { return std::string(AsText(files.Read(path).value())); }
+    std::optional<std::string> MaybeContents(const std::string& path) {
+        return files.Exists(path) ? std::optional(Contents(path)) : std::nullopt;
+    }
 
     FailingFiles files;
 };
@@ -30,6 +35,28 @@ TEST_F(Storage, AReplaceThatCannotBeWrittenLeavesTheOldFile) {
     EXPECT_FALSE(files.Replace(path, AsBytes("new")));
     EXPECT_EQ(Contents(path), "old");
     EXPECT_EQ(files.List(folder.Path()), std::vector<std::string>{"save"});
+}
+
+TEST_F(Storage, WhateverStandsAtTheDraftsNameIsClearedAwayAndNeverWrittenThrough) {
+    const TempFolder elsewhere;
+    const std::string outside = elsewhere.Path() + "/outside";
+    const std::function<void(const std::string&)> plant[] = {
+        [&](const std::string& draft) { folder.Link(draft, elsewhere.Write("outside", "theirs")); },
+        [&](const std::string& draft) { folder.Link(draft, outside); },
+        [&](const std::string& draft) { folder.Write(draft, "left by a killed run"); },
+        [&](const std::string& draft) { std::filesystem::create_directory(folder.Path() + "/" + draft); },
+    };
+    for (std::size_t kind = 0; kind < std::size(plant); ++kind) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.Write("save", "old");
+        plant[kind]("save.draft");
+        ASSERT_TRUE(files.Replace(path, AsBytes("new")));
+        EXPECT_EQ(Contents(path), "new");
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(MaybeContents(outside), kind == 0 ? std::optional<std::string>("theirs") : std::nullopt);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+        std::filesystem::remove(outside);
+    }
 }
 
 TEST_F(Storage, PreferencesSurviveDamageAndReadErrors) {
