@@ -83,7 +83,7 @@ void RaiseCounter(Flag::Type flagType, int atLeast) {
 
 void GetCollectible(int itemId) {
     if (itemId >= Define::CollectionIDBorder && itemId < Define::Package_SepID) return;
-    const int id = itemId - Define::ItemIDBorder;
+    const int id = Define::CollectionIdOf(itemId);
     if (SuperGameMaster::FindCollection(id) || !Tables().CollectDB.Find(id) || !Collectibles().Add(id))
         return;
 
@@ -135,7 +135,7 @@ void StoreSlots(std::vector<int>& slots, const std::vector<int>& saveList, int l
 }  // namespace
 
 void SuperGameMaster::GetItem(int itemId, int itemStock) {
-    if (itemId % Define::Package_SepID >= Define::ItemIDBorder) return GetCollectible(itemId);
+    if (Define::IsCollectible(itemId)) return GetCollectible(itemId);
 
     const ItemDataFormat* item = Tables().ItemDB.Find(itemId);
     if (!item) {

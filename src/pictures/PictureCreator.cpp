@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/SuperGameMaster.h"
+#include "data/save/EventValues.h"
 #include "data/save/SaveManager.h"
 #include "pictures/PostcardComposer.h"
 #include "platform/core/Journal.h"
@@ -67,7 +68,7 @@ Routine PictureCreator::Proc() {
             AdvanceLoading(2);
             continue;
         }
-        Bitmap postcard = PictureCreate(event.evtId, event.ValueOr(0, -1));
+        Bitmap postcard = PictureCreate(event.evtId, PostcardMoment::Of(event).companion);
         files.tmpPictureId.push_back(event.id);
         files.tmpPicture.push_back(postcard.EncodePng());
         AdvanceLoading(1);

@@ -6,6 +6,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
+#include "data/save/EventValues.h"
 #include "data/save/SaveManager.h"
 #include "platform/core/Journal.h"
 #include "travel/Friends.h"
@@ -83,10 +84,10 @@ bool CanBeHandled(const EventTimerFormat& event) {
     const ScriptableDataBase& db = *SuperGameMaster::sDataBase;
     const auto values = event.evtValue.size();
     switch (event.evtType) {
-        case Type::BackHome: return values >= 4;
-        case Type::Picture: return values >= 1 && db.PictureDB.Find(event.evtId);
-        case Type::Friend: return values >= 5 && db.CharaDB.Find(event.evtId);
-        case Type::Gift: return values >= 2 && db.CharaDB.Find(event.evtId);
+        case Type::BackHome: return values >= Homecoming::MinValues;
+        case Type::Picture: return values >= PostcardMoment::MinValues && db.PictureDB.Find(event.evtId);
+        case Type::Friend: return values >= FriendVisit::MinValues && db.CharaDB.Find(event.evtId);
+        case Type::Gift: return values >= FriendGift::MinValues && db.CharaDB.Find(event.evtId);
         default: return true;
     }
 }

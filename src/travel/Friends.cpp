@@ -4,6 +4,7 @@
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "data/master/Text.h"
+#include "data/save/EventValues.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Dice.h"
 
@@ -43,25 +44,26 @@ EventTimerFormat NextVisit(const EventTimerFormat& ended) {
         stay = DrawStay(visitor);
     } while (arrival + stay < 1);
 
-    const int place = Dice::Get().Range(0, static_cast<int>(visitor.rndPos.size()));
-    const auto& before = ended.evtValue;
+    // A new place, not yet fed nor announced; the meals carry over.
+    const FriendVisit next{.place = Dice::Get().Range(0, static_cast<int>(visitor.rndPos.size())),
+                           .meals = FriendVisit::Of(ended).meals};
     return {.id = -1,
             .timeSpanSec = arrival,
             .activeTime = stay,
             .evtType = TimerEvent::Type::Friend,
             .evtId = visitor.id,
-            .evtValue = {place, 0, before[2], before[3], before[4], 0},
+            .evtValue = next.Values(),
             .addTime = SaveDataFormat::Never()};
 }
 
 void PostGift(const EventTimerFormat& gift) {
     const CharacterDataFormat& giver = FriendOf(gift);
-    const int amount = gift.evtValue[1];
+    const auto [kind, amount] = FriendGift::Of(gift);
     MailEventFormat mail;
     mail.title = Text(Lang::TextDB::EventTimerManager_ActiveMath_Gift__1, giver.name);
     mail.senderCharaId = giver.id;
     mail.mailEvt = Mail::EvtId::Gift;
-    switch (Define::Gift{gift.evtValue[0]}) {
+    switch (kind) {
         case Define::Gift::Clover: mail.CloverPoint = amount; break;
         case Define::Gift::FourClover:
             mail.itemId = Define::FourLeafCloverID;

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "data/Saturating.h"
+#include "data/save/EventValues.h"
 #include "travel/EventTimerManager.h"
 #include "travel/Planning.h"
 #include "travel/TripPostcards.h"
@@ -24,16 +25,17 @@ std::optional<int> PostcardOf(const TravelSimulator::Event& step, Moment moment)
 
 void Send(std::optional<int> postcard, Moment moment) {
     if (postcard)
-        EventTimerManager::TimerAdd(
-            WaitingEvent(TimerEvent::Type::Picture, moment.seconds, *postcard, {moment.companion}));
+        EventTimerManager::TimerAdd(WaitingEvent(TimerEvent::Type::Picture, moment.seconds, *postcard,
+                                                 PostcardMoment{.companion = moment.companion}.Values()));
 }
 
 // A frog that gave up still brings its clover and tickets, but no items.
-std::vector<int> HomecomingValues(bool arrived, int length, const std::vector<ItemListFormat>& finds) {
-    std::vector values{arrived ? 0 : -1, length, finds[0].stock, finds[1].stock};
+Homecoming HomecomingOf(bool arrived, int length, const std::vector<ItemListFormat>& finds) {
+    Homecoming home{
+        .reached = arrived, .seconds = length, .haul = {.clover = finds[0].stock, .tickets = finds[1].stock}};
     if (arrived)
-        for (const auto& [id, stock] : std::span(finds).subspan(2)) values.insert(values.end(), {id, stock});
-    return values;
+        for (const auto& [id, stock] : std::span(finds).subspan(2)) home.haul.finds.push_back({id, stock});
+    return home;
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ void TravelSimulator::GoTravel(int addTime, int _goalNodeId) {
 
     const bool arrived = timeline.back().code == Code::GOAL;
     EventTimerManager::TimerAdd(WaitingEvent(TimerEvent::Type::BackHome, moment.seconds, goal,
-                                             HomecomingValues(arrived, length, finds)));
+                                             HomecomingOf(arrived, length, finds).Values()));
     if (arrived) Send(TripPostcards::Destination(goal, moment), moment);
     EventTimerManager::TimerAdd({.id = -1,
                                  .timeSpanSec = addTime,

@@ -4,6 +4,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/ScriptableDataBase.h"
+#include "data/save/EventValues.h"
 #include "pictures/PictureCreator.h"
 #include "platform/device/Clock.h"
 #include "play/Player.h"
@@ -31,7 +32,7 @@ void GivePostcard(int design) {
                                  .activeTime = -1,
                                  .evtType = TimerEvent::Type::Picture,
                                  .evtId = design,
-                                 .evtValue = {-1},
+                                 .evtValue = PostcardMoment().Values(),
                                  .addTime = Clock::Get().Now(),
                                  .trigger = true});
 }

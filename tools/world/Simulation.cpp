@@ -1,8 +1,8 @@
 #include "world/Simulation.h"
 
+#include "data/save/EventValues.h"
 #include "platform/device/SeededDice.h"
 #include "scenes/garden/CharaTable.h"
-#include "scenes/garden/ReturnGift.h"
 #include "scenes/tutorial/FirstTrip.h"
 #include "screens/frog/FrogStatePanel.h"
 #include "screens/mail/MailScrollView.h"
@@ -224,7 +224,7 @@ bool Arrives(const std::vector<int>& bag, int goal) {
     Events::ResetEvent();
     Game::SaveBagList(bag);
     TravelSimulator::GoTravel(1, goal);
-    return Events::get_TimerEvtList_forType(Type::BackHome).at(0).evtValue.at(0) == 0;
+    return Homecoming::Of(Events::get_TimerEvtList_forType(Type::BackHome).at(0)).reached;
 }
 
 // With the bag as it is packed.

@@ -126,6 +126,14 @@ inline constexpr int CollectionIDBorder = 30000;
 inline constexpr int Package_SepID = 100000;
 inline constexpr int PRIZE_WHITE_ID = 0;
 
+// Among the ids that the player can be given, a collectible is its collection id raised by ItemIDBorder.
+constexpr bool IsCollectible(int itemId) {
+    return itemId % Package_SepID >= ItemIDBorder;
+}
+constexpr int CollectionIdOf(int itemId) {
+    return itemId - ItemIDBorder;
+}
+
 // Currencies and caps
 inline constexpr int StartCloverPoint = 0;
 inline constexpr int CloverMax = 999999;

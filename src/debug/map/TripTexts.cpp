@@ -65,8 +65,8 @@ std::string FindName(const ItemListFormat& find) {
 
     const int number = find.id % Define::Package_SepID;
     if (number >= Define::CollectionIDBorder) return "";
-    if (number >= Define::ItemIDBorder)
-        return Coloured("red", format("【{}】", NameIn(Tables().CollectDB, find.id - Define::ItemIDBorder)));
+    if (Define::IsCollectible(find.id))
+        return Coloured("red", format("【{}】", NameIn(Tables().CollectDB, Define::CollectionIdOf(find.id))));
     return Coloured(number >= FirstSpecialty && number <= LastSpecialty ? "cyan" : "",
                     NameIn(Tables().ItemDB, find.id) + (find.stock == 1 ? "" : format("*{}", find.stock)));
 }

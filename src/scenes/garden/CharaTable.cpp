@@ -149,7 +149,7 @@ void CharaTable::Serve(const EventTimerFormat& event, const ItemDataFormat& meal
                                  .activeTime = -1,
                                  .evtType = Type::Gift,
                                  .evtId = guest.id,
-                                 .evtValue = {static_cast<int>(gift.kind), gift.amount},
+                                 .evtValue = gift.Values(),
                                  .addTime = Undated,
                                  .trigger = true});
     SuperGameMaster::UseItem(meal.id, 1);

@@ -38,22 +38,6 @@ int CloverFor(const CharacterDataFormat& guest, int itemId, const EventTimerForm
 
 }  // namespace
 
-FriendVisit FriendVisit::Of(const EventTimerFormat& event) {
-    return {.place = event.ValueOr(0, 0),
-            .fed = event.ValueOr(1, 0) == 1,
-            .meals = {event.ValueOr(2, NoItem), event.ValueOr(3, NoItem), event.ValueOr(4, NoItem)},
-            .announced = event.ValueOr(5, 0)};
-}
-
-std::vector<int> FriendVisit::Values() const {
-    return {place, fed, meals[0], meals[1], meals[2], announced};
-}
-
-void FriendVisit::Feed(int itemId) {
-    fed = true;
-    meals = {itemId, meals[0], meals[1]};
-}
-
 ReturnGift ReturnGift::Draw(const CharacterDataFormat& guest, const ItemDataFormat& meal,
                             const EventTimerFormat& visit) {
     const bool rare = std::ranges::count(meal.effectElm, Item::EffectElm::FL_RARE) > 0;
@@ -67,7 +51,7 @@ ReturnGift ReturnGift::Draw(const CharacterDataFormat& guest, const ItemDataForm
             Dice::Get().Range(Define::FRIEND_GIFTBOUNUS_TICKET, Define::FRIEND_GIFTBOUNUS_TICKET_MAX + 1);
     Journal::Info("[CharaTable] お返しの抽選を行ないました： charaId = {} / itemId = {}({}) >> {}({})",
                   guest.id, meal.id, rare, kind, amount);
-    return {kind, amount};
+    return {{.kind = kind, .amount = amount}};
 }
 
 int Liking(const CharacterDataFormat& guest, int itemId) {

@@ -3,6 +3,7 @@
 #include "data/Saturating.h"
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
+#include "data/save/EventValues.h"
 #include "travel/EventTimerManager.h"
 #include "travel/TravelSimulator.h"
 
@@ -14,26 +15,24 @@ namespace {
 // A span that stands for "not yet".
 constexpr int NotYet = (1 << 29) - 1;
 
-// Values of a BackHome event.
-constexpr std::size_t TripSeconds = 1;
-constexpr std::size_t FirstFind = 4;
-
 void DeleteTripEvents() {
     for (const Type type : {Type::GoTravel, Type::BackHome, Type::Picture, Type::Drift, Type::Return})
         EventTimerManager::delete_Act_Timer_EvtList_forType(type);
 }
 
-std::optional<EventTimerFormat> Homecoming() {
+std::optional<EventTimerFormat> BackHomeEvent() {
     const auto events = EventTimerManager::get_TimerEvtList_forType(Type::BackHome);
     return events.empty() ? std::nullopt : std::optional(events.front());
 }
 
 void BringNoCollectible() {
-    std::optional<EventTimerFormat> home = Homecoming();
-    if (!home || home->evtValue.size() <= FirstFind + 1) return;
-    int& find = home->evtValue[FirstFind];
-    if (find % Define::Package_SepID >= Define::ItemIDBorder) find = Define::TutorialTravelResetID;
-    EventTimerManager::set_TimerEvt_forId(home->id, home->evtValue);
+    const std::optional<EventTimerFormat> event = BackHomeEvent();
+    if (!event) return;
+    Homecoming home = Homecoming::Of(*event);
+    if (home.haul.finds.empty()) return;
+    int& find = home.haul.finds.front().id;
+    if (Define::IsCollectible(find)) find = Define::TutorialTravelResetID;
+    EventTimerManager::set_TimerEvt_forId(event->id, home.Values());
 }
 
 }  // namespace
@@ -58,10 +57,10 @@ void Plan() {
 }
 
 void StartClock() {
-    const std::optional<EventTimerFormat> home = Homecoming();
+    const std::optional<EventTimerFormat> home = BackHomeEvent();
     if (!home) return;
     const int span =
-        SaturatingAdd(home->ValueOr(TripSeconds, 0), static_cast<int>(SuperGameMaster::GameTimer));
+        SaturatingAdd(Homecoming::Of(*home).seconds, static_cast<int>(SuperGameMaster::GameTimer));
     for (const Type type : {Type::BackHome, Type::Picture})
         EventTimerManager::SetTime_TimerEvt(type, span, -1);
     SuperGameMaster::SetLastTravelTime(span);

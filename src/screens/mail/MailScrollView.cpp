@@ -43,8 +43,8 @@ Sprite PictureOf(const Row* row) {
 Sprite ItemPicture(int itemId) {
     const ScriptableDataBase& tables = *SuperGameMaster::sDataBase;
     if (itemId < 0 || itemId == Define::FourLeafCloverID) return {};
-    if (itemId % Define::Package_SepID < Define::ItemIDBorder) return PictureOf(tables.ItemDB.Find(itemId));
-    return PictureOf(tables.CollectDB.Find(itemId - Define::ItemIDBorder));
+    if (!Define::IsCollectible(itemId)) return PictureOf(tables.ItemDB.Find(itemId));
+    return PictureOf(tables.CollectDB.Find(Define::CollectionIdOf(itemId)));
 }
 
 }  // namespace

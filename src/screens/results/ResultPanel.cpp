@@ -7,13 +7,13 @@
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "data/master/Text.h"
+#include "data/save/EventValues.h"
 #include "foundation/behaviours/FlickCheaker.h"
 #include "platform/device/Dice.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scenes/audio/Sound.h"
-#include "scenes/garden/ReturnGift.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/Counters.h"
 #include "screens/common/HelpPanel.h"
@@ -41,10 +41,6 @@ std::string AboutFrog(TextDB text) {
     return Text(text, SuperGameMaster::GetFrogName());
 }
 
-bool Reached(const EventTimerFormat& trip) {
-    return trip.ValueOr(0, -1) == 0;
-}
-
 void RecordTripTime(int seconds) {
     const int shortest = SuperGameMaster::get_Flag(Flag::Type::TRAVEL_TIMEMIN);
     if (shortest == 0 || seconds < shortest) SuperGameMaster::set_Flag(Flag::Type::TRAVEL_TIMEMIN, seconds);
@@ -55,12 +51,12 @@ void RecordTripTime(int seconds) {
 }  // namespace
 
 void ResultPanel::ApplyTrip(const EventTimerFormat& trip) {
-    RecordTripTime(trip.ValueOr(1, 0));
-    if (Reached(trip)) SuperGameMaster::AddCount_GoalList(trip.evtId);
-    const TripHaul haul = TripHaul::Of(trip);
-    SuperGameMaster::getCloverPoint(haul.clover);
-    SuperGameMaster::GetTicket(haul.tickets);
-    for (const auto [id, count] : haul.finds) SuperGameMaster::GetItem(id, count);
+    const Homecoming home = Homecoming::Of(trip);
+    RecordTripTime(home.seconds);
+    if (home.reached) SuperGameMaster::AddCount_GoalList(trip.evtId);
+    SuperGameMaster::getCloverPoint(home.haul.clover);
+    SuperGameMaster::GetTicket(home.haul.tickets);
+    for (const auto [id, count] : home.haul.finds) SuperGameMaster::GetItem(id, count);
     EventTimerManager::delete_ActEvt_forId(trip.id);
 }
 
@@ -189,7 +185,8 @@ void ResultPanel::LoadTrip(const EventTimerFormat& trip) {
     // The page comes first, since it tells what is new by the stocks as they were.
     auto& page = AddPage(TravelResultPref).Get<TravelResultPanel>();
     page.Controller = this;
-    page.CreateResult(Reached(trip), trip.id, TripHaul::Of(trip), trip.evtId);
+    const Homecoming home = Homecoming::Of(trip);
+    page.CreateResult(home.reached, trip.id, home.haul, trip.evtId);
     ApplyTrip(trip);
 }
 

@@ -6,6 +6,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
+#include "data/save/EventValues.h"
 #include "foundation/behaviours/NumObjCreater.h"
 #include "platform/core/Journal.h"
 #include "platform/scene/Description.h"
@@ -19,10 +20,6 @@
 namespace {
 
 constexpr Color OverTheCap{1, 0, 0, 1};
-
-bool IsCollectible(TripHaul::Find find) {
-    return find.id % Define::Package_SepID >= Define::ItemIDBorder;
-}
 
 void FillSlot(SceneObject& slot, TripHaul::Find find) {
     const ItemDataFormat* item = SuperGameMaster::sDataBase->ItemDB.Find(find.id);
@@ -40,13 +37,6 @@ void FillSlot(SceneObject& slot, TripHaul::Find find) {
 }
 
 }  // namespace
-
-TripHaul TripHaul::Of(const EventTimerFormat& backHome) {
-    TripHaul haul{.clover = backHome.ValueOr(2, 0), .tickets = backHome.ValueOr(3, 0)};
-    const std::vector<int>& values = backHome.evtValue;
-    for (std::size_t i = 4; i + 1 < values.size(); i += 2) haul.finds.push_back({values[i], values[i + 1]});
-    return haul;
-}
 
 void TravelResultPanel::Describe(Description<TravelResultPanel>& d) {
     d.Field("MainUI", &TravelResultPanel::MainUI);
@@ -74,8 +64,9 @@ void TravelResultPanel::CreateResult(bool success, int _evtId, const TripHaul& h
     ShowStage(!success);
     if (!success) return;
 
-    if (const auto found = std::ranges::find_if(haul.finds, IsCollectible); found != haul.finds.end())
-        ShowFoundCollectible(found->id - Define::ItemIDBorder);
+    if (const auto found = std::ranges::find_if(haul.finds, Define::IsCollectible, &TripHaul::Find::id);
+        found != haul.finds.end())
+        ShowFoundCollectible(Define::CollectionIdOf(found->id));
     else
         ShowMissedCollectible(goalNodeId);
     ShowSpecialties(haul);
@@ -122,7 +113,7 @@ void TravelResultPanel::ShowCollectible(const CollectionDataFormat& collectible,
 
 void TravelResultPanel::ShowSpecialties(const TripHaul& haul) {
     std::vector<TripHaul::Find> specialties = haul.finds;
-    std::erase_if(specialties, IsCollectible);
+    std::erase_if(specialties, [](TripHaul::Find find) { return Define::IsCollectible(find.id); });
     for (int index = 0; index < SpecialtyMax; ++index) {
         SceneObject& slot = itemPref.Instantiate(SpecialtyImagePanel);
         if (index < std::ssize(specialties)) FillSlot(slot, specialties[index]);

@@ -2,8 +2,6 @@
 // tickets. The clover counter waits for the second.
 #pragma once
 
-#include <vector>
-
 #include "platform/graphics/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
@@ -13,20 +11,7 @@ class Label;
 class NumObjCreater;
 class ResultPanel;
 struct CollectionDataFormat;
-struct EventTimerFormat;
-
-// What the frog brought home.
-struct TripHaul {
-    // A specialty or a collectible, by its item id.
-    struct Find {
-        int id, count;
-    };
-
-    static TripHaul Of(const EventTimerFormat& backHome);
-
-    int clover = 0, tickets = 0;
-    std::vector<Find> finds;
-};
+struct TripHaul;
 
 class TravelResultPanel : public Component {
 public:
