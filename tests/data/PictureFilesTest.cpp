@@ -256,8 +256,10 @@ TEST_F(PictureFiles, LinksPlantedAtDraftNamesAreClearedAwayAndNeverWrittenThroug
 TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
     const TempFolder mine;
     folder.Link("Picture", mine.Path());
-    const std::string theirs[] = {"essay.draft",    "tmp_holiday.sav",    "tmp_holiday.sav.back",
-                                  "album_trip.sav", "album_2024.sav.tmb", "tmp_2024.sav"};
+    // A waiting postcard has no thumbnail, so none beside a leftover one is the game's.
+    const std::string theirs[] = {
+        "essay.draft",        "tmp_holiday.sav", "tmp_holiday.sav.back",         "album_trip.sav",
+        "album_2024.sav.tmb", "tmp_2024.sav",    "tmp_19991231235959999.sav.tmb"};
     for (const std::string& name : theirs) mine.Write(name, "theirs");
 
     // Without an index, the album is gathered from the folder.

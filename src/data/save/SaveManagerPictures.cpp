@@ -83,11 +83,13 @@ bool WriteWithCopy(const std::string& path, ByteView bytes) {
     return true;
 }
 
-// The picture goes last, so that an interruption leaves no copy or thumbnail without it.
-void RemovePictureFiles(const std::string& name) {
+// The picture goes last, so that an interruption leaves no copy or thumbnail without it. Only an album
+// picture has a thumbnail.
+void RemovePictureFiles(SaveType sType, const std::string& name) {
     const std::string path = PathOf(name);
-    for (const std::string& file : {std::string(path).append(ThumbnailEnding), BackupOf(path), path})
-        Files::Get().Remove(file);
+    if (sType == SaveType::Album) Files::Get().Remove(std::string(path).append(ThumbnailEnding));
+    Files::Get().Remove(BackupOf(path));
+    Files::Get().Remove(path);
 }
 
 // A picture file has no checksum, but its PNG has. That is worth decoding only when the file and its copy
@@ -197,7 +199,7 @@ bool SaveManager::AddPicture(SaveType sType, ByteView file) {
     if (WriteWithCopy(PathOf(name), file) && Update_PictureIndex()) return true;
     // A temporary postcard lives on in memory, so its name keeps its place beside it.
     if (sType == SaveType::Album) names.pop_back();
-    RemovePictureFiles(name);
+    RemovePictureFiles(sType, name);
     return false;
 }
 
@@ -220,7 +222,7 @@ bool SaveManager::Delete_Picture(SaveType sType, int chgIdx) {
         if (sType == SaveType::Album) names.insert(names.begin() + chgIdx, name);
         return false;
     }
-    RemovePictureFiles(name);
+    RemovePictureFiles(sType, name);
     return true;
 }
 
@@ -289,7 +291,7 @@ void SaveManager::CheckPictureDirectory() {
 void SaveManager::RebuildIndex() {
     album_Path = ListFolder(SaveType::Album);
     Journal::Warning("[SaveManager] ◆ 写真ファイルを検出しました：{}", album_Path.size());
-    for (const std::string& name : ListFolder(SaveType::Temp)) RemovePictureFiles(name);
+    for (const std::string& name : ListFolder(SaveType::Temp)) RemovePictureFiles(SaveType::Temp, name);
     Update_PictureIndex();
 }
 
@@ -351,7 +353,7 @@ Routine SaveManager::LoadIndex(bool back) {
 void SaveManager::DeleteLeftovers() {
     Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir(), IsWrittenByTheGame);
     for (const std::string& name : ListFolder(SaveType::Temp))
-        if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(name);
+        if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(SaveType::Temp, name);
 }
 
 Routine SaveManager::DeleteStrayThumbnails() {
