@@ -214,13 +214,15 @@ TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
     for (const std::string ending : {"", ".back"})
         Put(Index + ending,
             PictureIndex{{folder + names[0], folder + names[1], names[2]}, saves->tmp_Path}.Encode());
-    Put("Picture" + names[0] + ".tmb", Png(2));
+    // A thumbnail stays while an entry holds its picture's name, also behind the picture folder's name.
+    const std::string thumbnails[] = {"Picture" + names[0] + ".tmb", names[2].substr(1) + ".tmb"};
+    for (const std::string& name : thumbnails) Put(name, Png(2));
     Put("Picture/album_19991231235959999.sav.tmb", Png(3));
 
     Reload(1.04f);
     EXPECT_EQ(PictureIndex::Decode(*Get(Index)).album, names);
     EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
-    EXPECT_TRUE(Get("Picture" + names[0] + ".tmb"));
+    for (const std::string& name : thumbnails) EXPECT_TRUE(Get(name)) << name;
     EXPECT_FALSE(Get("Picture/album_19991231235959999.sav.tmb"));
     Reload();
     EXPECT_EQ(saves->album_Path, names);

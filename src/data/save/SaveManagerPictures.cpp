@@ -364,7 +364,11 @@ Routine SaveManager::DeleteStrayThumbnails() {
     int deleted = 0;
     for (std::size_t i = 0; i < thumbnails.size(); ++i) {
         const std::string& name = thumbnails[i];
-        if (std::ranges::count(album_Path, name.substr(0, name.size() - ThumbnailEnding.size())) > 0)
+        // An entry that holds the picture's file name keeps it, also one behind the picture folder's name.
+        const std::string picture = name.substr(1, name.size() - 1 - ThumbnailEnding.size());
+        if (std::ranges::any_of(album_Path, [&picture](const std::string& entry) {
+                return entry.find(picture) != std::string::npos;
+            }))
             continue;
         Files::Get().Remove(PathOf(name));
         Journal::Warning("◆ 不要な .tmb を削除しました：{} / {}", i, PathOf(name));
