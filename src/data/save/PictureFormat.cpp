@@ -23,8 +23,9 @@ void WriteNames(ByteWriter& out, const std::vector<std::string>& names) {
 }
 
 // Older versions stored the path from the top of the device, which ends in the picture folder. The last
-// occurrence is cut at, since a folder above it may begin with the same name. A name that begins with it is
-// left as it is.
+// occurrence is cut at: a folder above it may begin with the same name, while the game's file names hold no
+// slash and begin otherwise, so the last is the picture folder itself. A name that begins with it is left as
+// it is.
 void CutFolder(std::string& name) {
     const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
     const std::size_t at = name.rfind(folder);
