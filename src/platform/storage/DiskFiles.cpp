@@ -31,7 +31,8 @@ bool FailedForAbsence() {
 }  // namespace
 
 std::optional<Bytes> ReadFromDisk(const std::string& path, std::size_t most) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Only a plain file is read. Without waiting, a pipe planted at its name cannot hold up the start.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     Bytes bytes(std::min<std::uintmax_t>(status.st_size, most));
