@@ -271,6 +271,11 @@ TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
     const std::string leftovers[] = {"tmp_19991231235959999.sav", "tmp_19991231235959999.sav.back",
                                      saves->album_Path[0].substr(1) + ".draft", "index.sav.back.draft"};
     for (const std::string& name : leftovers) mine.Write(name, "left by a killed run");
+    // A damaged index that names a stranger's file as a postcard: it cannot be read, and is forgotten.
+    std::vector<std::string> postcards = saves->tmp_Path;
+    postcards.push_back("/tmp_holiday.sav");
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{saves->album_Path, postcards}.Encode());
 
     Reload(1.3f);
     for (const std::string& name : theirs)

@@ -42,10 +42,7 @@ bool IsPlainName(std::string_view name) {
 // The names are used as paths, also to delete files: a plain file name, or one behind the picture folder's
 // own name, as older versions left some.
 bool IsPictureName(std::string_view name) {
-    const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
-    if (name.starts_with(folder) && name.substr(folder.size()).starts_with('/'))
-        name.remove_prefix(folder.size());
-    return IsPlainName(name);
+    return IsPlainName(PictureIndex::FileNameOf(name));
 }
 
 std::vector<std::string> ReadNames(ByteReader& in, bool longPaths) {
@@ -76,6 +73,13 @@ Bytes PictureIndex::Encode() const {
     WriteNames(out, album);
     WriteNames(out, tmp);
     return out.Finish();
+}
+
+std::string_view PictureIndex::FileNameOf(std::string_view entry) {
+    const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
+    if (entry.starts_with(folder) && entry.substr(folder.size()).starts_with('/'))
+        entry.remove_prefix(folder.size());
+    return entry;
 }
 
 PictureIndex PictureIndex::Decode(ByteView bytes, bool longPaths) {
