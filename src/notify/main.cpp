@@ -22,6 +22,7 @@
 
 #include "platform/desktop/WaitingNotification.h"
 #include "platform/storage/Descriptor.h"
+#include "platform/storage/WholeFile.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ std::optional<Shown> ReadShown(const std::filesystem::path& file) {
 }
 
 void WriteShown(const std::filesystem::path& file, const Shown& shown) {
-    const std::filesystem::path draft = file.string() + ".draft";
-    if (std::ofstream(draft) << shown.service << ' ' << shown.id << '\n') rename(draft.c_str(), file.c_str());
+    const std::string text = shown.service + ' ' + std::to_string(shown.id) + '\n';
+    WholeFile::Replace(file, AsBytes(text));
 }
 
 // A bus started anew, as after a reboot, hands out the same names in the same order, so a name alone does not

@@ -214,13 +214,15 @@ TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
     for (const std::string ending : {"", ".back"})
         Put(Index + ending,
             PictureIndex{{folder + names[0], folder + names[1], names[2]}, saves->tmp_Path}.Encode());
-    Put("Picture" + names[0] + ".tmb", Png(2));
+    // A thumbnail stays while an entry holds its picture's name, also behind the picture folder's name.
+    const std::string thumbnails[] = {"Picture" + names[0] + ".tmb", names[2].substr(1) + ".tmb"};
+    for (const std::string& name : thumbnails) Put(name, Png(2));
     Put("Picture/album_19991231235959999.sav.tmb", Png(3));
 
     Reload(1.04f);
     EXPECT_EQ(PictureIndex::Decode(*Get(Index)).album, names);
     EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
-    EXPECT_TRUE(Get("Picture" + names[0] + ".tmb"));
+    for (const std::string& name : thumbnails) EXPECT_TRUE(Get(name)) << name;
     EXPECT_FALSE(Get("Picture/album_19991231235959999.sav.tmb"));
     Reload();
     EXPECT_EQ(saves->album_Path, names);
@@ -256,8 +258,10 @@ TEST_F(PictureFiles, LinksPlantedAtDraftNamesAreClearedAwayAndNeverWrittenThroug
 TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
     const TempFolder mine;
     folder.Link("Picture", mine.Path());
-    const std::string theirs[] = {"essay.draft",    "tmp_holiday.sav",    "tmp_holiday.sav.back",
-                                  "album_trip.sav", "album_2024.sav.tmb", "tmp_2024.sav"};
+    // A waiting postcard has no thumbnail, so none beside a leftover one is the game's.
+    const std::string theirs[] = {
+        "essay.draft",        "tmp_holiday.sav", "tmp_holiday.sav.back",         "album_trip.sav",
+        "album_2024.sav.tmb", "tmp_2024.sav",    "tmp_19991231235959999.sav.tmb"};
     for (const std::string& name : theirs) mine.Write(name, "theirs");
 
     // Without an index, the album is gathered from the folder.
@@ -267,6 +271,11 @@ TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
     const std::string leftovers[] = {"tmp_19991231235959999.sav", "tmp_19991231235959999.sav.back",
                                      saves->album_Path[0].substr(1) + ".draft", "index.sav.back.draft"};
     for (const std::string& name : leftovers) mine.Write(name, "left by a killed run");
+    // A damaged index that names a stranger's file as a postcard: it cannot be read, and is forgotten.
+    std::vector<std::string> postcards = saves->tmp_Path;
+    postcards.push_back("/tmp_holiday.sav");
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{saves->album_Path, postcards}.Encode());
 
     Reload(1.3f);
     for (const std::string& name : theirs)

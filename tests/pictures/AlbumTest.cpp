@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <ranges>
 
 #include "data/master/Define.h"
@@ -101,8 +103,18 @@ TEST_F(AlbumTest, DamagedThumbnailIsBlankOnceAndThenRebuilt) {
     Bytes scrambled = sound;
     std::fill_n(scrambled.begin() + sound.size() / 2, 16, 0xff);
 
-    for (const Bytes& damaged : {Bytes(sound.begin(), sound.begin() + 20), scrambled}) {
-        ASSERT_TRUE(Files::Get().Replace(path, damaged));
+    const std::function<void()> damage[] = {
+        [&] { ASSERT_TRUE(Files::Get().Replace(path, Bytes(sound.begin(), sound.begin() + 20))); },
+        [&] { ASSERT_TRUE(Files::Get().Replace(path, scrambled)); },
+        // Grown far past any picture, its sound start kept: it is never read whole.
+        [&] {
+            ASSERT_TRUE(Files::Get().Replace(path, sound));
+            std::filesystem::resize_file(path, std::uintmax_t(100) << 30);
+        },
+    };
+    for (std::size_t kind = 0; kind < std::size(damage); ++kind) {
+        SCOPED_TRACE(kind);
+        damage[kind]();
         EXPECT_EQ(LoadThumbnail(0, Small).picture.texture->Dimensions(), Size(4, 4));
         EXPECT_TRUE(LoadThumbnail(0, Small).built);
     }

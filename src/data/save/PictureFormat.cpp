@@ -23,8 +23,9 @@ void WriteNames(ByteWriter& out, const std::vector<std::string>& names) {
 }
 
 // Older versions stored the path from the top of the device, which ends in the picture folder. The last
-// occurrence is cut at, since a folder above it may begin with the same name. A name that begins with it is
-// left as it is.
+// occurrence is cut at: a folder above it may begin with the same name, while the game's file names hold no
+// slash and begin otherwise, so the last is the picture folder itself. A name that begins with it is left as
+// it is.
 void CutFolder(std::string& name) {
     const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
     const std::size_t at = name.rfind(folder);
@@ -41,10 +42,7 @@ bool IsPlainName(std::string_view name) {
 // The names are used as paths, also to delete files: a plain file name, or one behind the picture folder's
 // own name, as older versions left some.
 bool IsPictureName(std::string_view name) {
-    const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
-    if (name.starts_with(folder) && name.substr(folder.size()).starts_with('/'))
-        name.remove_prefix(folder.size());
-    return IsPlainName(name);
+    return IsPlainName(PictureIndex::FileNameOf(name));
 }
 
 std::vector<std::string> ReadNames(ByteReader& in, bool longPaths) {
@@ -75,6 +73,13 @@ Bytes PictureIndex::Encode() const {
     WriteNames(out, album);
     WriteNames(out, tmp);
     return out.Finish();
+}
+
+std::string_view PictureIndex::FileNameOf(std::string_view entry) {
+    const std::string_view folder = Define::SaveName_Binary_PicDir_SimplePath;
+    if (entry.starts_with(folder) && entry.substr(folder.size()).starts_with('/'))
+        entry.remove_prefix(folder.size());
+    return entry;
 }
 
 PictureIndex PictureIndex::Decode(ByteView bytes, bool longPaths) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Bytes.h"
@@ -18,6 +19,8 @@ struct PictureIndex {
     // Anything but a plain file name behind a slash, or behind "/Picture/", is damage. With `longPaths`, an
     // entry may begin with the path of the picture folder, which is cut off.
     static PictureIndex Decode(ByteView bytes, bool longPaths = false);
+    // The entry without the "/Picture" that older versions left in front of some.
+    static std::string_view FileNameOf(std::string_view entry);
 
     bool operator==(const PictureIndex&) const = default;
 };

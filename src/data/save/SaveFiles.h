@@ -39,7 +39,8 @@ inline constexpr std::size_t MostRecordBytes = 4 << 20;
 // A full album, 100 pages of six, is an index of 25 KB, and a few hundred KB with the long paths of old
 // versions.
 inline constexpr std::size_t MostIndexBytes = 4 << 20;
-// A postcard or a snapshot is 500 by 350 pixels, which no PNG makes larger than 0.8 MB.
+// A postcard or a snapshot is 500 by 350 pixels, which no PNG makes larger than 0.8 MB, and an album
+// thumbnail is smaller.
 inline constexpr std::size_t MostPictureBytes = 16 << 20;
 // The old serialized save carried the whole album: 600 such pictures are below 500 MB.
 inline constexpr std::size_t MostOldSaveBytes = std::size_t(1) << 30;

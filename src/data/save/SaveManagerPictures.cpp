@@ -83,11 +83,20 @@ bool WriteWithCopy(const std::string& path, ByteView bytes) {
     return true;
 }
 
-// The picture goes last, so that an interruption leaves no copy or thumbnail without it.
-void RemovePictureFiles(const std::string& name) {
+// A damaged index may name any file of the folder, so only a name that the game gives is deleted, also one
+// behind the picture folder's own name, as older versions left some.
+bool IsOwnPicture(SaveType sType, std::string_view name) {
+    return IsNameOf(sType, PictureIndex::FileNameOf(name));
+}
+
+// The picture goes last, so that an interruption leaves no copy or thumbnail without it. Only an album
+// picture has a thumbnail.
+void RemovePictureFiles(SaveType sType, const std::string& name) {
+    if (!IsOwnPicture(sType, name)) return;
     const std::string path = PathOf(name);
-    for (const std::string& file : {std::string(path).append(ThumbnailEnding), BackupOf(path), path})
-        Files::Get().Remove(file);
+    if (sType == SaveType::Album) Files::Get().Remove(std::string(path).append(ThumbnailEnding));
+    Files::Get().Remove(BackupOf(path));
+    Files::Get().Remove(path);
 }
 
 // A picture file has no checksum, but its PNG has. That is worth decoding only when the file and its copy
@@ -197,7 +206,7 @@ bool SaveManager::AddPicture(SaveType sType, ByteView file) {
     if (WriteWithCopy(PathOf(name), file) && Update_PictureIndex()) return true;
     // A temporary postcard lives on in memory, so its name keeps its place beside it.
     if (sType == SaveType::Album) names.pop_back();
-    RemovePictureFiles(name);
+    RemovePictureFiles(sType, name);
     return false;
 }
 
@@ -220,7 +229,7 @@ bool SaveManager::Delete_Picture(SaveType sType, int chgIdx) {
         if (sType == SaveType::Album) names.insert(names.begin() + chgIdx, name);
         return false;
     }
-    RemovePictureFiles(name);
+    RemovePictureFiles(sType, name);
     return true;
 }
 
@@ -289,7 +298,7 @@ void SaveManager::CheckPictureDirectory() {
 void SaveManager::RebuildIndex() {
     album_Path = ListFolder(SaveType::Album);
     Journal::Warning("[SaveManager] ◆ 写真ファイルを検出しました：{}", album_Path.size());
-    for (const std::string& name : ListFolder(SaveType::Temp)) RemovePictureFiles(name);
+    for (const std::string& name : ListFolder(SaveType::Temp)) RemovePictureFiles(SaveType::Temp, name);
     Update_PictureIndex();
 }
 
@@ -351,7 +360,7 @@ Routine SaveManager::LoadIndex(bool back) {
 void SaveManager::DeleteLeftovers() {
     Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir(), IsWrittenByTheGame);
     for (const std::string& name : ListFolder(SaveType::Temp))
-        if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(name);
+        if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(SaveType::Temp, name);
 }
 
 Routine SaveManager::DeleteStrayThumbnails() {
@@ -362,7 +371,11 @@ Routine SaveManager::DeleteStrayThumbnails() {
     int deleted = 0;
     for (std::size_t i = 0; i < thumbnails.size(); ++i) {
         const std::string& name = thumbnails[i];
-        if (std::ranges::count(album_Path, name.substr(0, name.size() - ThumbnailEnding.size())) > 0)
+        // An entry that holds the picture's file name keeps it, also one behind the picture folder's name.
+        const std::string picture = name.substr(1, name.size() - 1 - ThumbnailEnding.size());
+        if (std::ranges::any_of(album_Path, [&picture](const std::string& entry) {
+                return entry.find(picture) != std::string::npos;
+            }))
             continue;
         Files::Get().Remove(PathOf(name));
         Journal::Warning("◆ 不要な .tmb を削除しました：{} / {}", i, PathOf(name));

@@ -2,6 +2,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
+#include "data/save/SaveFiles.h"
 #include "data/save/SaveManager.h"
 #include "platform/core/Journal.h"
 #include "platform/storage/Files.h"
@@ -48,7 +49,8 @@ Thumbnail LoadThumbnail(int albumIndex, Size size) {
     if (size.x >= Define::ALBUM_SIZE_X) return FullSize(albumIndex, path);
     if (!Files::Get().Exists(path)) return Rebuild(albumIndex, size, path);
 
-    Bytes png = Files::Get().Read(path).value_or(Bytes());
+    // One too long to be a thumbnail is damaged, and only its start is read.
+    Bytes png = SaveFiles::ReadUpTo(path, SaveFiles::MostPictureBytes).value_or(Bytes());
     if (const auto stored = Bitmap::MeasurePng(png); stored && *stored != size)
         return Rebuild(albumIndex, size, path);
     const Sprite picture = KeptAsPng(std::move(png));

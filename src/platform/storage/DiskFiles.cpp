@@ -5,43 +5,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/storage/Descriptor.h"
+#include "platform/storage/WholeFile.h"
 
 namespace fs = std::filesystem;
+using WholeFile::DraftEnding;
 
 namespace {
-
-// Marks a file that is still being written, or whose writer was killed.
-constexpr const char* DraftEnding = ".draft";
-
-// A draft's name is the program's own. What stands there is a leftover, or was planted, perhaps as a link
-// to a file elsewhere: it is removed rather than written through. A folder that holds files stays, and the
-// write fails.
-void ClearName(const std::string& path) {
-    if (unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) rmdir(path.c_str());
-}
-
-bool WriteNewAndFlush(const std::string& path, ByteView contents) {
-    ClearName(path);
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file) return false;
-    while (!contents.empty()) {
-        const ssize_t written = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
-        if (written <= 0) return false;
-        contents = contents.subspan(written);
-    }
-    return fsync(file.Number()) == 0;
-}
-
-// A rename survives a power cut only once its folder is on the disk too.
-void FlushFolderOf(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    const Descriptor folder(open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) fsync(folder.Number());
-}
 
 std::vector<fs::path> FilesIn(const std::string& folder) {
     std::vector<fs::path> files;
@@ -59,7 +31,8 @@ bool FailedForAbsence() {
 }  // namespace
 
 std::optional<Bytes> ReadFromDisk(const std::string& path, std::size_t most) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Only a plain file is read. Without waiting, a pipe planted at its name cannot hold up the start.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     Bytes bytes(std::min<std::uintmax_t>(status.st_size, most));
@@ -89,16 +62,11 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
 }
 
 bool DiskFiles::Replace(const std::string& path, ByteView contents) {
-    const std::string draft = path + DraftEnding;
-    if (WriteNewAndFlush(draft, contents) && DiskFiles::Rename(draft, path)) return true;
-    unlink(draft.c_str());
-    return false;
+    return WholeFile::Replace(path, contents);
 }
 
 bool DiskFiles::Rename(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-    FlushFolderOf(to);
-    return true;
+    return WholeFile::Rename(from, to);
 }
 
 bool DiskFiles::Remove(const std::string& path) {

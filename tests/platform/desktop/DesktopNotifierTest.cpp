@@ -14,6 +14,7 @@
 
 #include "platform/desktop/DesktopNotifier.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/WaitingNotification.h"
 #include "platform/storage/DataFolder.h"
 #include "support/TestWorld.h"
 
@@ -209,6 +210,28 @@ TEST_F(OnADesktop, ANotificationTakesThePlaceOfTheLastAndCancellingTakesItAway) 
         desktop.Calls(),
         testing::ElementsAre(Call{"Notify", 0, "Pondtrail", "Fern &lt;&amp; co&gt; is home"},
                              Call{"Notify", 41, "Pondtrail", "Fern is home"}, Call{"CloseNotification", 41}));
+    EXPECT_FALSE(Pending());
+}
+
+// What the desktop answered is kept in a new file of the waiter's own: a link planted at its draft's name is
+// removed, never written through.
+TEST_F(OnADesktop, TheWaiterNeverWritesThroughALinkAtItsDraftsName) {
+    ASSERT_TRUE(desktop.Ready());
+    const TempFolder elsewhere;
+    const std::string theirs = elsewhere.Write("theirs", "theirs");
+    const std::filesystem::path shown =
+        WaitingNotification::ShownFileOf(WaitingNotification::FileOf(folder.Path(), 7));
+    folder.Link(shown.filename().string() + ".draft", theirs);
+
+    notifier.Schedule({.id = 7, .title = "Pondtrail", .message = "Fern is home", .at = clock.Now()});
+    AwaitEveryWaiter();
+    EXPECT_EQ(AsText(host.files.Read(theirs).value()), std::string_view("theirs"));
+    EXPECT_FALSE(std::filesystem::is_symlink(shown));
+    notifier.Cancel(7);
+    AwaitEveryWaiter();
+    using Call = Desktop::Call;
+    EXPECT_THAT(desktop.Calls(), testing::ElementsAre(Call{"Notify", 0, "Pondtrail", "Fern is home"},
+                                                      Call{"CloseNotification", 41}));
     EXPECT_FALSE(Pending());
 }
 

@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Descriptor.h"
 #include "platform/storage/Preferences.h"
 #include "support/FailingFiles.h"
 #include "support/TestWorld.h"
@@ -57,6 +62,20 @@ TEST_F(Storage, WhateverStandsAtTheDraftsNameIsClearedAwayAndNeverWrittenThrough
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
         std::filesystem::remove(outside);
     }
+}
+
+// A pipe planted at a file's name has no end to read to, and opening it would wait for a writer: it is
+// unreadable, at once, as any file that is not a plain one.
+TEST_F(Storage, APipeAtAFilesNameIsUnreadableAtOnce) {
+    const std::string path = folder.Path() + "/save";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return files.Read(path); });
+    const bool atOnce = read.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // A reader still waiting is let go, so that the test ends either way.
+    if (!atOnce) Descriptor(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    EXPECT_TRUE(atOnce);
+    EXPECT_FALSE(read.get());
+    EXPECT_TRUE(files.Exists(path));
 }
 
 TEST_F(Storage, PreferencesSurviveDamageAndReadErrors) {
