@@ -18,10 +18,19 @@ std::string FilePath() {
 
 namespace {
 
+// The lines kept so far. The log never grows past MaxFileSize, so a longer file is not the log, and it is
+// started anew rather than read whole.
+std::string KeptLines() {
+    const Bytes kept = Files::Get().Read(FilePath(), MaxFileSize + 1).value_or(Bytes());
+    if (kept.size() <= MaxFileSize) return std::string(AsText(kept));
+    Journal::Warning("[Analytics] {} is longer than the log ever grows, and is started anew", FilePath());
+    return {};
+}
+
 void Append(CustomEvent::Evt event, const nlohmann::json& values) {
     const nlohmann::json line = {
         {"time", Clock::Get().Now().Format()}, {"event", Define::CustomEvtStr.at(event)}, {"values", values}};
-    std::string lines(AsText(Files::Get().Read(FilePath()).value_or(Bytes())));
+    std::string lines = KeptLines();
     lines += line.dump() + "\n";
     if (lines.size() > MaxFileSize) lines.erase(0, lines.find('\n', lines.size() - MaxFileSize) + 1);
     if (!Files::Get().Replace(FilePath(), AsBytes(lines)))

@@ -125,6 +125,15 @@ TEST_F(Loading, TheStocksAreReportedAtTheFirstLoadOfADay) {
     EXPECT_THAT(ReadText(Analytics::FilePath()), HasSubstr("\"クローバー\":321"));
 }
 
+TEST_F(Loading, AReportFileFarTooLongToBeTheGamesIsStartedAnew) {
+    Master::getCloverPoint(321);
+    folder.Sparse("analytics.jsonl", std::uintmax_t(100) << 30);
+    Away(31 * Day);
+    const std::string log = ReadText(Analytics::FilePath());
+    EXPECT_THAT(log, HasSubstr("\"クローバー\":321"));
+    EXPECT_LT(log.size(), 64u * 1024);
+}
+
 TEST_F(Loading, UnreadableFilesGiveWayToANewGameOnAYes) {
     LaunchWithUnreadableFiles();
     Master::notices.Answer(true);

@@ -14,10 +14,15 @@ std::string Path() {
     return Application::Get().DataFolder() + "/preferences.json";
 }
 
-// A missing or damaged file holds nothing. One that cannot be read gives null, and must not be overwritten.
+// A few flags take a few dozen bytes; a file longer than this is not one that the game wrote.
+constexpr std::size_t MostBytes = 1 << 20;
+
+// A missing or damaged file holds nothing, and so does one too long to be ours, which is never read whole.
+// One that cannot be read gives null, and must not be overwritten.
 Json Load() {
-    const auto bytes = Files::Get().Read(Path());
+    const auto bytes = Files::Get().Read(Path(), MostBytes + 1);
     if (!bytes) return Files::Get().Exists(Path()) ? Json() : Json::object();
+    if (bytes->size() > MostBytes) return Json::object();
     const Json stored = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
     return stored.is_object() ? stored : Json::object();
 }

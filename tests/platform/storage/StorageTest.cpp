@@ -88,6 +88,12 @@ TEST_F(Storage, PreferencesSurviveDamageAndReadErrors) {
     files.Mend();
     EXPECT_EQ(Preferences::GetInt("asked"), 1);
     EXPECT_FALSE(Preferences::Has("other"));
+
+    // Far too long to be the game's, and never read whole.
+    folder.Sparse("preferences.json", std::uintmax_t(100) << 30);
+    EXPECT_EQ(Preferences::GetInt("asked", 5), 5);
+    ASSERT_TRUE(Preferences::SetInt("asked", 2));
+    EXPECT_EQ(Preferences::GetInt("asked"), 2);
 }
 
 TEST_F(Storage, OneCopyAtATimeHoldsADataFolder) {
