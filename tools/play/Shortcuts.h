@@ -1,4 +1,5 @@
-// Lines that put the record into a state which would take days of play to reach. Each saves it.
+// Lines that put the record into a state which would take days of play to reach. Each saves it. Postcard
+// changes nothing: it composes what the picture line writes to a file.
 #pragma once
 
 #include "platform/graphics/Bitmap.h"

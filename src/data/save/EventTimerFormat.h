@@ -30,8 +30,8 @@ struct EventTimerFormat {
     // Return    0            seconds adrift
     // Friend    character    place in the garden, fed, the last three items fed, announced
     // Gift      character    Define::Gift, amount
-    // The kinds whose values are read in more than one place are read and written through their views in
-    // EventValues.h.
+    // The kinds whose values are read are read and written through their views in EventValues.h; the values
+    // of the others are never read.
     int evtId = 0;
     std::vector<int> evtValue;
 

@@ -1,6 +1,6 @@
-// The values of the kinds of timed event whose evtValue packs more than one thing, or that more than one
-// place reads. Whoever writes such an event's values writes its view's Values(), and whoever reads them reads
-// its view's Of(event), so that the order of the values is spelt out once, here.
+// The values of each kind of timed event whose evtValue is read. Whoever writes such an event's values
+// writes its view's Values(), and whoever reads them reads its view's Of(event), so that the order of the
+// values is spelt out once, here.
 //
 // A save file may hold fewer values than the kind has: Of reads each missing one as its fallback. An event
 // with fewer than its view's MinValues is dropped by the timed events as one that cannot be handled.
