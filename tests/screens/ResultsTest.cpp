@@ -55,6 +55,15 @@ TEST_F(ResultsTest, BesideThePagesATapAsksToLeaveOnlyThePostcardsAndAFlickTurnsT
             press ConfilmPanel.NoButton
             until control PictureResultPanel.PushSave
             expect tmpPictureId.size 2)");
+
+    // Once they are left, a flick beside another screen is a tap there again, as it always was.
+    Play(R"(back
+            press ConfilmPanel.YesButton
+            press Post.OpenMailUI
+            wait 0.5
+            drag 40 1100 400 1100
+            wait 0.5
+            expect no visible MailScrollView.Disable)");
 }
 
 TEST_F(ResultsTest, ReturnsAreGrantedOnceAndSavedBeforeTheyAreSeen) {
