@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
@@ -10,6 +11,9 @@
 #include "platform/storage/Files.h"
 
 namespace {
+
+using Steady = std::chrono::steady_clock;
+static_assert(sizeof(Steady::rep) <= sizeof(std::int64_t));
 
 // The desktop writes a dozen lines there. A longer file is not its list of folders.
 constexpr std::size_t MostFolderListBytes = 64 << 10;
@@ -65,6 +69,8 @@ bool OpenWithDesktop(std::string target) {
 
 }  // namespace
 
+SystemClock::SystemClock() : start(Steady::now().time_since_epoch().count()) {}
+
 DateTime SystemClock::Now() const {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -78,7 +84,7 @@ DateTime SystemClock::UtcNow() const {
 }
 
 double SystemClock::Uptime() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(Steady::now() - Steady::time_point(Steady::duration(start))).count();
 }
 
 std::string DesktopApplication::Language() const {
