@@ -1,6 +1,7 @@
 #include "foundation/files/AppPath.h"
 
 #include <array>
+#include <filesystem>
 #include <random>
 
 #include "foundation/files/FileUtil.h"
