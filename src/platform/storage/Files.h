@@ -37,9 +37,8 @@ public:
     // Makes the folders above it too. True when it exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
 
-    // For helpers that work on folders as well as files.
-    //
-    // What a path leads to, through any links. Unknown when the system cannot tell, as for a loop of links.
+    // What a path leads to, through any links, for helpers that work on folders as well as files. Unknown
+    // when the system cannot tell, as for a loop of links.
     enum class Kind { Nothing, File, Folder, Other, Unknown };
     virtual Kind KindOf(const std::string& path) const = 0;
     // Every name in a folder, whatever it stands for, sorted. Nothing when the folder cannot be listed.
