@@ -11,6 +11,7 @@
 #include "debug/state/StateViews.h"
 #include "platform/core/Journal.h"
 #include "platform/storage/Files.h"
+#include "support/FailingFiles.h"
 #include "support/TestGame.h"
 
 using testing::ElementsAre;
@@ -116,6 +117,25 @@ TEST_F(DebugTools, AWipeGoesOnPastAFileItCannotDelete) {
     WipeGameData();
     Journal::SetListener({});
     EXPECT_THAT(complaints, IsEmpty());
+}
+
+// The wipe goes through the Files in force, as every other file of the game does.
+TEST_F(DebugTools, AWipeThatTheDiskRefusesSaysSo) {
+    const std::string save = Define::SaveName_Binary();
+    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}, Bitmap::Format::Rgba), {2024, 5, 1}));
+    ASSERT_TRUE(Files::Get().Exists(save));
+    FailingFiles disk;
+    disk.FailWritesOf(save);
+    std::vector<std::string> complaints;
+    Journal::SetListener([&](Journal::Level, std::string_view line) {
+        if (line.starts_with("[Wipe]")) complaints.emplace_back(line);
+    });
+
+    WipeGameData();
+    Journal::SetListener({});
+    EXPECT_TRUE(Files::Get().Exists(save));
+    EXPECT_FALSE(Files::Get().Exists(Define::SaveName_Binary_PicDir()));
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr(save)));
 }
 
 TEST_F(DebugTools, TheMapPrintsWhatTheTablesLeaveOut) {

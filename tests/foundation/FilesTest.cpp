@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "foundation/Stage.h"
 #include "foundation/files/AppPath.h"
 #include "foundation/files/Filer.h"
@@ -6,6 +8,7 @@
 #include "foundation/resources/ImageId.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/util/AssetPaths.h"
+#include "support/FailingFiles.h"
 
 using namespace LocalApplication;
 using namespace LocalApplication::FileUtil;
@@ -58,10 +61,41 @@ TEST_F(FileHelpers, ReadsPartsAndReportsWhatIsMissing) {
     EXPECT_EQ(ReadAsUtf8(file), "aé");
     EXPECT_EQ(ReadAsAscii(file), "???a" + std::string(2, '?'));
     EXPECT_THAT(ReadBytes(file, 3, 4), ElementsAre(0xc3, 0xa9, 0));
+    EXPECT_THAT(ReadBytes(file, 1, 1 << 30), ElementsAre(0));
     EXPECT_FALSE(FileUtil::Read(missing) || LoadPng(missing));
     EXPECT_EQ(LoadPng(file)->Dimensions(), Size(2, 2));
     EXPECT_THROW(ReadBytes(missing, 1), filesystem_error);
     EXPECT_THROW(Write(missing, {}), filesystem_error);
+}
+
+// Far longer than any file that these helpers are for: it is never read whole.
+TEST_F(FileHelpers, ReadNoFurtherThanTheirBound) {
+    const std::string vast = folder.Sparse("images/vast.png", std::uintmax_t(100) << 30);
+    EXPECT_THROW(FileUtil::Read(vast), filesystem_error);
+    EXPECT_THROW(LoadPng(vast), filesystem_error);
+    EXPECT_THROW(CopyFile(vast, folder.Path()), filesystem_error);
+    EXPECT_THAT(ReadBytes(vast, 2, 4), ElementsAre(0, 0));
+    EXPECT_THROW(ReadBytes(vast, 2, 1 << 30), filesystem_error);
+
+    const std::string bound = folder.Sparse("images/bound.png", MostBytes);
+    EXPECT_EQ(FileUtil::Read(bound)->size(), MostBytes);
+}
+
+// So that a test's Files sees what they do, as it sees every other file of the game.
+TEST_F(FileHelpers, ReachTheDiskThroughTheFilesInForce) {
+    const std::string note = folder.Write("notes/note.txt", "note"), notes = GetDataPath("notes");
+    FailingFiles disk;
+    disk.FailReadsOf("note.txt");
+    disk.FailWritesOf("note.txt");
+    disk.FailWritesOf("notes");
+    EXPECT_THROW(ReadAsUtf8(note), filesystem_error);
+    EXPECT_THROW(DeleteFile(note), filesystem_error);
+    EXPECT_THROW(DeleteAll(notes), filesystem_error);
+    EXPECT_THROW(Write(note, AsBytes("other")), filesystem_error);
+    disk.Mend();
+    EXPECT_EQ(ReadAsUtf8(note), "note");
+    EXPECT_TRUE(DeleteAll(notes));
+    EXPECT_FALSE(Exists(notes));
 }
 
 TEST_F(FileHelpers, BuildsPaths) {

@@ -12,6 +12,7 @@
 #include "foundation/scene/TransformExtensions.h"
 #include "foundation/util/Objects.h"
 #include "platform/graphics/Camera.h"
+#include "platform/scene/Description.h"
 
 using namespace LocalApplication;
 using namespace SceneObjectExtensions;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/master/Define.h"
+#include "data/save/EventValues.h"
 #include "platform/device/SeededDice.h"
 #include "scenes/home/UIMaster_MainIn.h"
 #include "scenes/tutorial/TutorialController.h"
@@ -23,8 +24,10 @@ TEST(FirstTrip, NeverBringsACollectibleFirst) {
         const auto returns = EventTimerManager::get_TimerEvtList_forType(Type::BackHome);
         ASSERT_EQ(returns.size(), 1);
         EXPECT_EQ(returns[0].evtId, Define::TutorialGoalNodeId);
-        EXPECT_LT(returns[0].ValueOr(4, 0), Define::ItemIDBorder);
-        replaced += returns[0].ValueOr(4, 0) == Define::TutorialTravelResetID;
+        const auto finds = Homecoming::Of(returns[0]).haul.finds;
+        const int first = finds.empty() ? 0 : finds.front().id;
+        EXPECT_LT(first, Define::ItemIDBorder);
+        replaced += first == Define::TutorialTravelResetID;
     }
     EXPECT_GT(replaced, 0);
 }
@@ -38,7 +41,9 @@ TEST(FirstTrip, EndsOneTripsLengthAfterTheLastPage) {
 
     game.Record().evtList_timer = {{.timeSpanSec = 50, .evtType = Type::Friend},
                                    {.timeSpanSec = 999999, .evtType = Type::Picture},
-                                   {.timeSpanSec = 999999, .evtType = Type::BackHome, .evtValue = {0, 3600}}};
+                                   {.timeSpanSec = 999999,
+                                    .evtType = Type::BackHome,
+                                    .evtValue = Homecoming{.reached = true, .seconds = 3600}.Values()}};
     FirstTrip::StartClock();
     std::vector<int> spans;
     for (const EventTimerFormat& event : game.Record().evtList_timer) spans.push_back(event.timeSpanSec);

@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/core/Journal.h"
 #include "platform/providers/standin/StandIn.h"
 #include "services/purchases/CloverPacks.h"
 #include "services/purchases/IAPPanel.h"
@@ -127,6 +132,20 @@ TEST_F(Purchase, IsPaidOnceOrCalledOffWhicheverWriteFails) {
         }
     }
     EXPECT_EQ(owed, 7000) << "an order is called off only when the store itself cannot write";
+}
+
+// Far longer than the store ever writes, and never read whole: damaged orders, which the next order replaces.
+TEST_F(Purchase, OrdersFarTooLongToBeTheStoresAreDamageAndTheShopStillSells) {
+    folder.Sparse("practice-store.json", std::uintmax_t(100) << 30);
+    std::vector<std::string> errors;
+    Journal::SetListener([&](Journal::Level level, std::string_view line) {
+        if (level == Journal::Level::Error) errors.emplace_back(line);
+    });
+    ConfirmAnOrderOf1000();
+    Play("until text 1000 clover has been added\npress ConfilmPanel.ScreenButton\nexpect CloverPoint 1000");
+    Journal::SetListener({});
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("orders are damaged")));
+    EXPECT_LT(std::filesystem::file_size(folder.Path() + "/practice-store.json"), 1024u);
 }
 
 TEST_F(Purchase, APressWithoutAProductReleasesThePanel) {

@@ -32,6 +32,10 @@ bool FailingFiles::Remove(const std::string& path) {
     return MayWrite(path) && DiskFiles::Remove(path);
 }
 
+bool FailingFiles::RemoveAll(const std::string& path) {
+    return MayWrite(path) && DiskFiles::RemoveAll(path);
+}
+
 void FailingFiles::FailWrites(int nth, int last) {
     firstFailure = writes + nth;
     lastFailure = last;

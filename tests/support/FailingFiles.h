@@ -24,6 +24,7 @@ public:
     bool Replace(const std::string& path, ByteView contents) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
+    bool RemoveAll(const std::string& path) override;
 
     // How many were tried so far.
     int writes = 0;

@@ -23,15 +23,15 @@ struct EventTimerFormat {
     TimerEvent::Type evtType = TimerEvent::Type::GoTravel;
 
     // evtType   evtId        evtValue
-    // GoTravel  0            trip seconds
-    // BackHome  destination  0 reached or -1 gave up, trip seconds, clover, tickets, then (item, count) pairs
-    // Picture   picture      companion or -1
-    // Drift     0            -1
-    // Return    0            seconds adrift
-    // Friend    character    place in the garden, fed, the last three items fed, announced
-    // Gift      character    Define::Gift, amount
-    // The kinds whose values are read are read and written through their views in EventValues.h; the values
-    // of the others are never read.
+    // GoTravel  0            trip seconds, never read
+    // BackHome  destination  a Homecoming
+    // Picture   picture      a PostcardMoment
+    // Drift     0            -1, never read
+    // Return    0            seconds adrift, never read
+    // Friend    character    a FriendVisit
+    // Gift      character    a FriendGift
+    // The views are in EventValues.h, which alone knows the order of their values: each kind is written as
+    // its view's Values() and read through its view's Of.
     int evtId = 0;
     std::vector<int> evtValue;
 

@@ -1,5 +1,7 @@
 #include "debug/menu/Wipe.h"
 
+#include <filesystem>
+
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/save/SaveManager.h"

@@ -1,13 +1,14 @@
 #include "foundation/files/AppPath.h"
 
 #include <array>
-#include <random>
+#include <filesystem>
 
 #include "foundation/files/FileUtil.h"
 #include "foundation/util/AssetPaths.h"
 #include "foundation/util/Strings.h"
 #include "platform/assets/Assets.h"
 #include "platform/device/Application.h"
+#include "platform/device/Dice.h"
 #include "platform/net/Http.h"
 
 namespace LocalApplication::AppPath {
@@ -16,11 +17,10 @@ namespace {
 using Util::CombinePaths;
 using Util::Zfill;
 
-// A version 4 UUID.
+// A version 4 UUID, drawn from the game's dice so that a test that seeds them gets the same names.
 std::string NewUniqueName() {
     std::array<std::uint8_t, 16> bytes;
-    std::random_device source;
-    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(source());
+    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(Dice::Get().Range(0, 256));
     bytes[6] = (bytes[6] & 0x0f) | 0x40;
     bytes[8] = (bytes[8] & 0x3f) | 0x80;
     return Util::ByteArrayToHexString(bytes).insert(20, "-").insert(16, "-").insert(12, "-").insert(8, "-");

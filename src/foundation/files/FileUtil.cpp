@@ -1,13 +1,16 @@
 #include "foundation/files/FileUtil.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "foundation/files/AppPath.h"
 #include "foundation/util/Strings.h"
 #include "platform/core/Utf8.h"
-#include "platform/storage/Files.h"
 
 namespace fs = std::filesystem;
+using Kind = Files::Kind;
 
 namespace LocalApplication::FileUtil {
 namespace {
@@ -18,9 +21,24 @@ namespace {
 }
 
 // Absolute, and without a slash at its end.
-fs::path FullName(const std::string& path) {
+std::string FullName(const std::string& path) {
     const fs::path full = fs::absolute(path).lexically_normal();
     return full.has_filename() ? full : full.parent_path();
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    return fs::path(folder) / name;
+}
+
+std::string NameOf(const std::string& path) {
+    return fs::path(FullName(path)).filename();
+}
+
+// Only a system that cannot tell what is there is an error.
+Kind KindAt(const std::string& path) {
+    const Kind kind = Files::Get().KindOf(path);
+    if (kind == Kind::Unknown) Fail("cannot look at", path);
+    return kind;
 }
 
 bool Matches(std::u32string_view name, std::u32string_view pattern) {
@@ -30,64 +48,89 @@ bool Matches(std::u32string_view name, std::u32string_view pattern) {
     return (pattern[0] == '?' || pattern[0] == name[0]) && Matches(name.substr(1), pattern.substr(1));
 }
 
-Bytes ReadExisting(const std::string& path) {
-    auto bytes = Files::Get().Read(path);
+// No more than its first `most` bytes.
+Bytes ReadExisting(const std::string& path, std::size_t most) {
+    auto bytes = Files::Get().Read(path, most);
     if (!bytes) Fail("cannot read", path);
     return *std::move(bytes);
+}
+
+Bytes ReadWhole(const std::string& path) {
+    Bytes bytes = ReadExisting(path, MostBytes + 1);
+    if (bytes.size() > MostBytes)
+        Fail(fmt::format("longer than {} bytes", MostBytes), path, std::errc::file_too_large);
+    return bytes;
+}
+
+void Remove(const std::string& path) {
+    if (!Files::Get().Remove(path)) Fail("cannot delete", path);
 }
 
 }  // namespace
 
 bool Exists(const std::string& path) {
-    return IsFile(path) || IsDirectory(path);
+    const Kind kind = KindAt(path);
+    return kind == Kind::File || kind == Kind::Folder;
 }
 
 bool IsFile(const std::string& path) {
-    return fs::is_regular_file(path);
+    return KindAt(path) == Kind::File;
 }
 
 bool IsDirectory(const std::string& path) {
-    return fs::is_directory(path);
+    return KindAt(path) == Kind::Folder;
 }
 
 std::string GetParent(const std::string& path) {
-    return FullName(path).parent_path();
+    return fs::path(FullName(path)).parent_path();
 }
 
 FileInfo GetParentInfo(const std::string& path) {
-    return FileInfo(GetParent(path));
+    const std::string parent = GetParent(path);
+    return {parent, KindAt(parent)};
 }
 
 bool DeleteFile(const std::string& path) {
-    return IsFile(path) && fs::remove(path);
+    if (!IsFile(path)) return false;
+    Remove(path);
+    return true;
 }
 
 bool DeleteAll(const std::string& path) {
-    return fs::remove_all(path) > 0;
+    const bool there = Files::Get().Exists(path);
+    if (!Files::Get().RemoveAll(path)) Fail("cannot delete", path);
+    return there;
 }
 
-bool DeleteAllFiles(const fs::path& folder) {
-    for (const FileInfo& file : GetFileInfos(folder)) fs::remove(file);
+bool DeleteAllFiles(const std::string& folder) {
+    for (const FileInfo& file : GetFileInfos(folder)) Remove(file.path);
     return IsDirectory(folder);
 }
 
 bool CreateDirectory(const std::string& path) {
-    return fs::create_directories(FullName(path));
+    const std::string full = FullName(path);
+    if (IsDirectory(full)) return false;
+    if (!Files::Get().MakeFolder(full)) Fail("cannot make the folder", full);
+    return true;
 }
 
 std::vector<FileInfo> GetFileInfos(const std::string& folder, std::string_view pattern) {
     auto files = GetFileSystemInfos(folder, pattern).value_or(std::vector<FileInfo>());
-    std::erase_if(files, [](const FileInfo& entry) { return !entry.is_regular_file(); });
+    std::erase_if(files, [](const FileInfo& entry) { return KindAt(entry.path) != Kind::File; });
     return files;
 }
 
 std::optional<std::vector<FileInfo>> GetFileSystemInfos(const std::string& folder, std::string_view pattern) {
     if (!IsDirectory(folder)) return std::nullopt;
+    const std::string full = FullName(folder);
+    const auto names = Files::Get().ListAll(full);
+    if (!names) Fail("cannot list", full);
     std::vector<FileInfo> entries;
-    for (const FileInfo& entry : fs::directory_iterator(FullName(folder)))
-        if (Matches(Utf8::Decode(entry.path().filename().string()), Utf8::Decode(pattern)))
-            entries.push_back(entry);
-    std::ranges::sort(entries);
+    for (const std::string& name : *names) {
+        if (!Matches(Utf8::Decode(name), Utf8::Decode(pattern))) continue;
+        const std::string path = Join(full, name);
+        entries.push_back({path, Files::Get().KindOf(path)});
+    }
     return entries;
 }
 
@@ -95,41 +138,53 @@ std::optional<std::vector<std::string>> Glob(const std::string& folder, std::str
     const auto entries = GetFileSystemInfos(folder, pattern);
     if (!entries) return std::nullopt;
     std::vector<std::string> names;
-    for (const FileInfo& entry : *entries) names.push_back(entry.path());
+    for (const FileInfo& entry : *entries) names.push_back(entry.path);
     return names;
 }
 
 void Move(const std::string& src, const std::string& dest) {
     if (!Exists(src)) return;
     if (Exists(dest)) Fail("cannot move onto", dest, std::errc::file_exists);
-    fs::rename(src, dest);
+    if (!Files::Get().Rename(src, dest)) Fail("cannot move", src);
 }
 
 void Copy(const std::string& src, const std::string& dest) {
     if (IsFile(src))
         CopyFile(src, dest);
     else if (IsDirectory(src) && IsDirectory(dest))
-        SyncDirectory(src, dest / FullName(src).filename());
+        SyncDirectory(src, Join(dest, NameOf(src)));
 }
 
 bool CopyFile(const std::string& src, const std::string& dest, bool isOverWrite) {
     if (!IsFile(src) || !Exists(dest)) return false;
-    const fs::path target = IsFile(dest) ? fs::path(dest) : dest / fs::path(src).filename();
-    return fs::copy_file(src, target,
-                         isOverWrite ? fs::copy_options::overwrite_existing : fs::copy_options::none);
+    const std::string target = IsFile(dest) ? dest : Join(dest, NameOf(src));
+    if (!isOverWrite && KindAt(target) != Kind::Nothing)
+        Fail("cannot copy onto", target, std::errc::file_exists);
+    Write(target, ReadWhole(src));
+    return true;
 }
 
 void SyncDirectory(const std::string& sourcePath, const std::string& destPath) {
     // The copy would never end.
-    if (*FullName(destPath).lexically_relative(FullName(sourcePath)).begin() != "..")
+    if (*fs::path(FullName(destPath)).lexically_relative(FullName(sourcePath)).begin() != "..")
         Fail("cannot copy a folder into itself", destPath, std::errc::invalid_argument);
+    const auto entries = GetFileSystemInfos(sourcePath);
+    if (!entries) Fail("cannot copy from", sourcePath);
     CreateDirectory(destPath);
-    fs::copy(sourcePath, destPath, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const FileInfo& entry : *entries) {
+        const std::string target = Join(destPath, NameOf(entry.path));
+        if (entry.IsFolder())
+            SyncDirectory(entry.path, target);
+        else if (entry.IsFile())
+            Write(target, ReadWhole(entry.path));
+        else
+            Fail("cannot copy", entry.path);
+    }
 }
 
 std::optional<Bytes> Read(const std::string& path) {
     if (!IsFile(path)) return std::nullopt;
-    return ReadExisting(path);
+    return ReadWhole(path);
 }
 
 std::optional<std::string> ReadAsString(const std::string& path, Encoding encoding) {
@@ -150,8 +205,11 @@ std::optional<Bitmap> LoadPng(const std::string& path) {
 }
 
 Bytes ReadBytes(const std::string& path, int length, int start) {
-    Bytes bytes = ReadExisting(path);
-    bytes.erase(bytes.begin(), bytes.begin() + std::clamp<std::ptrdiff_t>(start, 0, std::ssize(bytes)));
+    const std::size_t skipped = std::max(start, 0), end = skipped + std::max(length, 0);
+    Bytes bytes = ReadExisting(path, std::min(end, MostBytes + 1));
+    if (bytes.size() < end && bytes.size() > MostBytes)
+        Fail(fmt::format("cannot read past {} bytes", MostBytes), path, std::errc::file_too_large);
+    bytes.erase(bytes.begin(), bytes.begin() + std::min(skipped, bytes.size()));
     bytes.resize(length);
     return bytes;
 }

@@ -1,16 +1,32 @@
-// Testing, listing, copying and deleting files and folders. What the system refuses throws
-// std::filesystem::filesystem_error. The save and its pictures do not go through here.
+// Testing, listing, copying and deleting files and folders, through the Files in force like every other file
+// of the game. What the system refuses throws std::filesystem::filesystem_error. The save and its pictures do
+// not go through here.
 #pragma once
 
-#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/storage/Files.h"
 
 namespace LocalApplication::FileUtil {
 
-using FileInfo = std::filesystem::directory_entry;
+// A file or a folder of a listing.
+struct FileInfo {
+    // Its full name.
+    std::string path;
+    Files::Kind kind = Files::Kind::Nothing;
+
+    bool IsFile() const { return kind == Files::Kind::File; }
+    bool IsFolder() const { return kind == Files::Kind::Folder; }
+    auto operator<=>(const FileInfo&) const = default;
+};
 enum class Encoding { Ascii, Utf8 };
+
+// These helpers are for the pictures and texts of the application's own folders, none of which comes near
+// this: a PNG of a phone's screen takes a few MB. A longer file throws, and is never read whole.
+inline constexpr std::size_t MostBytes = 16 << 20;
 
 bool Exists(const std::string& path);
 bool IsFile(const std::string& path);
@@ -22,7 +38,7 @@ FileInfo GetParentInfo(const std::string& path);
 bool DeleteFile(const std::string& path);
 bool DeleteAll(const std::string& path);
 // The files directly in a folder; its folders stay.
-bool DeleteAllFiles(const std::filesystem::path& folder);
+bool DeleteAllFiles(const std::string& folder);
 // True only when it had to be made.
 bool CreateDirectory(const std::string& path);
 
@@ -42,7 +58,7 @@ bool CopyFile(const std::string& src, const std::string& dest, bool isOverWrite 
 // Files that only the destination has stay.
 void SyncDirectory(const std::string& sourcePath, const std::string& destPath);
 
-// These give nothing for a missing file.
+// These give nothing for a missing file, and throw for one longer than MostBytes.
 std::optional<Bytes> Read(const std::string& path);
 std::optional<std::string> ReadAsString(const std::string& path, Encoding encoding);
 inline std::optional<std::string> ReadAsAscii(const std::string& path) {
@@ -53,7 +69,8 @@ inline std::optional<std::string> ReadAsUtf8(const std::string& path) {
 }
 // Nothing for an empty file either; a damaged one gives 2 x 2 clear pixels.
 std::optional<Bitmap> LoadPng(const std::string& path);
-// Always `length` bytes: those beyond the file's end are 0.
+// Always `length` bytes: those beyond the file's end are 0. A part that lies past MostBytes of a longer file
+// throws.
 Bytes ReadBytes(const std::string& path, int length, int start = 0);
 void Write(const std::string& path, ByteView bytes);
 

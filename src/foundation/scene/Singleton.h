@@ -3,7 +3,6 @@
 
 #include "platform/core/Journal.h"
 #include "platform/core/TypeName.h"
-#include "platform/scene/Description.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
 

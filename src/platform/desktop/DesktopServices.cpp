@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
@@ -10,6 +11,21 @@
 #include "platform/storage/Files.h"
 
 namespace {
+
+using Steady = std::chrono::steady_clock;
+static_assert(sizeof(Steady::rep) <= sizeof(std::int64_t));
+
+// The desktop writes a dozen lines there. A longer file is not its list of folders.
+constexpr std::size_t MostFolderListBytes = 64 << 10;
+// Only a picture that the program has just written is passed on, and none is larger than a phone's screen,
+// which takes a few MB as PNG at most. A longer file at its name is not one of them.
+constexpr std::size_t MostPictureBytes = 16 << 20;
+
+// The whole file, never read past `most` bytes: nothing when it is longer, or cannot be read.
+std::optional<Bytes> ReadUpTo(const std::string& path, std::size_t most) {
+    auto bytes = Files::Get().Read(path, most + 1);
+    return bytes && bytes->size() <= most ? bytes : std::nullopt;
+}
 
 std::string Environment(const char* name, std::string fallback = {}) {
     const char* value = std::getenv(name);
@@ -26,7 +42,7 @@ std::string PicturesFolder() {
     constexpr std::string_view Key = "XDG_PICTURES_DIR=\"", Home = "$HOME";
     const std::string home = Environment("HOME", Application::Get().DataFolder());
     const auto config =
-        Files::Get().Read(Environment("XDG_CONFIG_HOME", home + "/.config") + "/user-dirs.dirs");
+        ReadUpTo(Environment("XDG_CONFIG_HOME", home + "/.config") + "/user-dirs.dirs", MostFolderListBytes);
     std::istringstream lines(config ? std::string(AsText(*config)) : "");
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with(Key)) continue;
@@ -53,6 +69,8 @@ bool OpenWithDesktop(std::string target) {
 
 }  // namespace
 
+SystemClock::SystemClock() : start(Steady::now().time_since_epoch().count()) {}
+
 DateTime SystemClock::Now() const {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -66,7 +84,7 @@ DateTime SystemClock::UtcNow() const {
 }
 
 double SystemClock::Uptime() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(Steady::now() - Steady::time_point(Steady::duration(start))).count();
 }
 
 std::string DesktopApplication::Language() const {
@@ -85,7 +103,7 @@ bool DesktopApplication::OpenLink(std::string_view link) {
 
 bool DesktopShareSheet::Share(const std::string&, const std::string& picturePath) {
     Files& files = Files::Get();
-    const auto picture = files.Read(picturePath);
+    const auto picture = ReadUpTo(picturePath, MostPictureBytes);
     const std::string folder = PicturesFolder();
     if (!picture || !files.MakeFolder(folder)) return false;
     const std::string copy = UnusedPictureName(folder, stem);

@@ -1,7 +1,7 @@
 // The small facilities of a Linux desktop: its clock, its language and handlers, and its pictures folder.
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 
 #include "platform/device/Application.h"
 #include "platform/device/Clock.h"
@@ -10,12 +10,15 @@
 
 class SystemClock : public Clock {
 public:
+    SystemClock();
+
     DateTime Now() const override;
     DateTime UtcNow() const override;
     double Uptime() const override;
 
 private:
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    // The steady clock's reading when it was made, in the steady clock's own ticks.
+    std::int64_t start;
 };
 
 class DesktopApplication : public Application {

@@ -83,3 +83,27 @@ bool DiskFiles::MakeFolder(const std::string& path) {
     fs::create_directories(path, error);
     return fs::is_directory(path, error);
 }
+
+Files::Kind DiskFiles::KindOf(const std::string& path) const {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return FailedForAbsence() ? Kind::Nothing : Kind::Unknown;
+    if (S_ISREG(status.st_mode)) return Kind::File;
+    return S_ISDIR(status.st_mode) ? Kind::Folder : Kind::Other;
+}
+
+std::optional<std::vector<std::string>> DiskFiles::ListAll(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        names.push_back(entry->path().filename());
+    if (error) return std::nullopt;
+    std::ranges::sort(names);
+    return names;
+}
+
+bool DiskFiles::RemoveAll(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}

@@ -36,4 +36,14 @@ public:
                               const std::function<bool(std::string_view)>& ours) = 0;
     // Makes the folders above it too. True when it exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
+
+    // What a path leads to, through any links, for helpers that work on folders as well as files. Unknown
+    // when the system cannot tell, as for a loop of links.
+    enum class Kind { Nothing, File, Folder, Other, Unknown };
+    virtual Kind KindOf(const std::string& path) const = 0;
+    // Every name in a folder, whatever it stands for, sorted. Nothing when the folder cannot be listed.
+    virtual std::optional<std::vector<std::string>> ListAll(const std::string& folder) const = 0;
+    // A file, or a folder with everything in it. A link is removed itself, never followed. True when nothing
+    // is left at the path.
+    virtual bool RemoveAll(const std::string& path) = 0;
 };

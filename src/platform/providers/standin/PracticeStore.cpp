@@ -18,6 +18,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int DefaultApprovalSeconds = 60;
+// An order takes about 140 bytes, and only those that the game has not yet acknowledged stay: thousands of
+// them would still fit. A longer file is not one that the store wrote, and is never read whole.
+constexpr std::size_t MostOrdersBytes = 1 << 20;
 
 std::string OrdersPath() {
     return Application::Get().DataFolder() + "/practice-store.json";
@@ -105,8 +108,12 @@ bool PracticeStore::Acknowledge(const Order& order) {
 std::vector<PracticeStore::OpenOrder>& PracticeStore::OpenOrders() {
     if (openOrders) return *openOrders;
     openOrders.emplace();
-    const auto bytes = Files::Get().Read(OrdersPath());
+    const auto bytes = Files::Get().Read(OrdersPath(), MostOrdersBytes + 1);
     ordersUnreadable = !bytes && Files::Get().Exists(OrdersPath());
+    if (bytes && bytes->size() > MostOrdersBytes) {
+        Journal::Error("The practice store's orders are damaged: longer than {} bytes", MostOrdersBytes);
+        return *openOrders;
+    }
     try {
         for (const Json& entry : bytes ? Json::parse(*bytes) : Json::array()) {
             Order order{entry.at("transaction"), entry.at("products").get<std::vector<std::string>>()};
