@@ -156,6 +156,26 @@ TEST_F(PictureFiles, WithoutAnyIndexTheAlbumIsRebuiltFromTheFolder) {
     EXPECT_THAT(Album(), ElementsAre(1, 2));
 }
 
+// What stands in the way of a write is not blamed on the disk.
+TEST_F(PictureFiles, AWriteThatSomethingOtherThanAFileStopsSaysSo) {
+    const std::pair<std::function<void()>, Lang::TextDB> cases[] = {
+        {[this] { folder.Write(Index + ".draft/theirs", "theirs"); }, Lang::TextDB::Save_NameTaken},
+        {[this] {
+             std::filesystem::remove_all(Path("Picture"));
+             folder.Write("Picture", "theirs");
+         },
+         Lang::TextDB::Save_NameTaken},
+        {[this] { files.FailWritesOf(Index); }, Lang::TextDB::Save_WriteFailed},
+    };
+    for (const auto& [obstruct, notice] : cases) {
+        EmptyFolder();
+        Reload();
+        obstruct();
+        EXPECT_FALSE(AddToAlbum(1));
+        EXPECT_THAT(TakeNotices(), ElementsAre(notice));
+    }
+}
+
 TEST_F(PictureFiles, ADamagedPictureComesBackFromItsCopy) {
     ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
     const std::string album = "Picture" + saves->album_Path[0], postcard = "Picture" + saves->tmp_Path[0];

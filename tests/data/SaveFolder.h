@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "data/SuperGameMaster.h"
 #include "data/master/Lang.h"
 #include "data/save/SaveManager.h"
@@ -76,10 +78,19 @@ protected:
         return kept;
     }
 
+    // An empty folder in place of whatever was at the name.
+    void PutFolder(const std::string& name) const {
+        std::filesystem::remove(Path(name));
+        std::filesystem::create_directories(Path(name));
+    }
+
     void EmptyFolder() {
         files.Mend();
+        std::error_code noFolder;
         for (const std::string& place : {folder.Path(), Path("Picture")})
-            for (const std::string& name : files.List(place)) files.Remove(place + "/" + name);
+            for (const auto& entry : std::filesystem::directory_iterator(place, noFolder))
+                if (entry.path() != Path("Picture") || !entry.is_directory())
+                    std::filesystem::remove_all(entry.path());
         TakeNotices();
         Restart();
     }

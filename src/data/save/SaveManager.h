@@ -77,12 +77,17 @@ private:
     ReadResult ReadRecord(const std::string& path, SaveDataFormat& record);
     SaveDataFormat Upgraded(SaveDataFormat record);
     bool WriteRecord(const std::string& path, const SaveDataFormat& record);
+    // Sets aside what has to be kept at the path, and writes it.
+    bool ReplaceFile(const std::string& path, ByteView bytes);
+    static void TellWriteFailed(const std::string& path);
 
     bool ConvertRecord(const SaveDataFormat& old);
     Routine ConvertAlbum(const SaveDataFormat& old, bool& complete);
     Routine ConvertTmpPictures(const SaveDataFormat& old, bool& complete);
 
     std::vector<std::string>& NamesOf(Picture::SaveType sType);
+    bool WritePictureFile(const std::string& path, ByteView bytes);
+    bool WriteWithCopy(const std::string& path, ByteView bytes);
     bool AddPicture(Picture::SaveType sType, ByteView file);
     ReadResult ReadIndex(bool back);
     void RebuildIndex();

@@ -68,21 +68,6 @@ void MakePictureFolder() {
         Journal::Info("[SaveManager] ◆ 写真ディレクトリ生成：{}", folder);
 }
 
-bool Write(const std::string& path, ByteView bytes) {
-    if (Files::Get().Replace(path, bytes)) return true;
-    Journal::Error("[SaveManager] {} could not be written", path);
-    SuperGameMaster::notices.Tell(Lang::TextDB::Save_WriteFailed);
-    return false;
-}
-
-// The file decides: without its copy it is still kept.
-bool WriteWithCopy(const std::string& path, ByteView bytes) {
-    MakePictureFolder();
-    if (!Write(path, bytes)) return false;
-    Write(BackupOf(path), bytes);
-    return true;
-}
-
 // A damaged index may name any file of the folder, so only a name that the game gives is deleted, also one
 // behind the picture folder's own name, as older versions left some.
 bool IsOwnPicture(SaveType sType, std::string_view name) {
@@ -133,6 +118,21 @@ void CheckAgainstCopy(const PictureIndex& index, ByteView file) {
 
 std::vector<std::string>& SaveManager::NamesOf(SaveType sType) {
     return sType == SaveType::Temp ? tmp_Path : album_Path;
+}
+
+bool SaveManager::WritePictureFile(const std::string& path, ByteView bytes) {
+    if (ReplaceFile(path, bytes)) return true;
+    Journal::Error("[SaveManager] {} could not be written", path);
+    TellWriteFailed(path);
+    return false;
+}
+
+// The file decides: without its copy it is still kept.
+bool SaveManager::WriteWithCopy(const std::string& path, ByteView bytes) {
+    MakePictureFolder();
+    if (!WritePictureFile(path, bytes)) return false;
+    WritePictureFile(BackupOf(path), bytes);
+    return true;
 }
 
 Bytes SaveManager::ConvertBinary_PictureIndex() const {
