@@ -274,6 +274,41 @@ TEST_F(PictureFiles, AWaitingPostcardThatCannotBeReadGivesWayToItsCopyAndIsNever
     }
 }
 
+// A kill after a picture's file is written and before the index names it leaves the file behind, while the
+// postcard still waits. An index read from its own file is the last one written, and the file is cleared; its
+// copy is written after it, and may lack the last picture that the album holds, which is taken in.
+TEST_F(PictureFiles, AnAlbumFileThatTheIndexDoesNotNameDoesNotStay) {
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    const Bytes before = *Get(Index);
+    files.FailWritesFrom(3);
+    EXPECT_FALSE(AddToAlbum(2));
+    files.Mend();
+    ASSERT_EQ(files.List(Path("Picture")).size(), 8u);
+
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_EQ(files.List(Path("Picture")).size(), 4u);
+
+    // An entry behind the picture folder's name, as old versions left some, names the file too.
+    ASSERT_TRUE(AddToAlbum(2));
+    const std::string name = saves->album_Path[1];
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending,
+            PictureIndex{{saves->album_Path[0], "/Picture" + name}, saves->tmp_Path}.Encode());
+    Reload();
+    EXPECT_TRUE(Get("Picture" + name));
+
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{{saves->album_Path[0], name}, saves->tmp_Path}.Encode());
+    Put(Index + ".back", before);
+    Put(Index, Bytes{0xFF});
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1, 2));
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1, 2));
+}
+
 TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
     ASSERT_TRUE(AddToAlbum(1));
     const std::string good = saves->album_Path[0];

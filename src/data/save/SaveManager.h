@@ -93,6 +93,7 @@ private:
     void RebuildIndex();
     void AdoptStoredPictures();
     Routine LoadIndex(bool back);
+    std::vector<std::string> UnlistedAlbumFiles() const;
     void DeleteLeftovers();
     Routine DeleteStrayThumbnails();
     Routine LoadTmpPictures();
@@ -100,6 +101,9 @@ private:
 
     // Files that have to be set aside before anything is written in their place.
     std::set<std::string> toKeep;
+    // Where this start found the album's order.
+    enum class IndexSource { File, Copy, Folder };
+    IndexSource indexSource = IndexSource::File;
     // The player hears of a run of failed saves once.
     bool lastSaveFailed = false;
 

@@ -1,6 +1,7 @@
 // The picture folder. A picture is written before the index names it and deleted after the index has dropped
 // it, so an interruption can leave a stray file but never a gap in the album.
 #include <algorithm>
+#include <iterator>
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
@@ -305,6 +306,7 @@ void SaveManager::CheckPictureDirectory() {
 // kept rather than composed anew with other random choices; one whose event is gone is dropped at the
 // loading.
 void SaveManager::RebuildIndex() {
+    indexSource = IndexSource::Folder;
     album_Path = ListFolder(SaveType::Album);
     tmp_Path = ListFolder(SaveType::Temp);
     Journal::Warning("[SaveManager] ◆ 写真ファイルを検出しました：{}", album_Path.size());
@@ -345,7 +347,12 @@ Routine SaveManager::Load_Picture() {
 Routine SaveManager::LoadIndex(bool back) {
     const ReadResult failure = ReadIndex(back);
     if (!failure) {
-        if (back) Update_PictureIndex();
+        indexSource = back ? IndexSource::Copy : IndexSource::File;
+        // The index is written before its copy, so the copy may lack the last picture added.
+        if (back) {
+            std::ranges::copy(UnlistedAlbumFiles(), std::back_inserter(album_Path));
+            Update_PictureIndex();
+        }
     } else if (!back) {
         Journal::Warning("[SaveManager] ◆ idx の読み込みに失敗したため、バックアップから復元します{}",
                          failure->Damaged() ? "。" + failure->text : fmt::format(" {}", failure->Label()));
@@ -371,12 +378,30 @@ Routine SaveManager::LoadIndex(bool back) {
     SuperGameMaster::LoadingProgress += 5;
 }
 
-// What interrupted writes have left. An album file that the index lacks stays: it may be a picture's only
-// copy.
+// The album files, and copies without one, that no entry names, also behind the picture folder's name.
+std::vector<std::string> SaveManager::UnlistedAlbumFiles() const {
+    std::vector<std::string> names = ListFolder(SaveType::Album);
+    for (const std::string& copy : ListFolder(SaveType::Album, BackupOf(std::string(PictureEnding))))
+        names.push_back(copy.substr(0, copy.size() - BackupOf("").size()));
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    std::erase_if(names, [this](const std::string& name) {
+        return std::ranges::any_of(album_Path, [&name](const std::string& entry) {
+            return PictureIndex::FileNameOf(entry) == name;
+        });
+    });
+    return names;
+}
+
+// What interrupted writes have left. The index that names a picture is written after its file, and before
+// a deletion removes the file, so an album file that an index read whole from its own file lacks is a
+// picture that was being deleted, or being kept while its postcard still waits to be kept again.
 void SaveManager::DeleteLeftovers() {
     Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir(), IsWrittenByTheGame);
     for (const std::string& name : ListFolder(SaveType::Temp))
         if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(SaveType::Temp, name);
+    if (indexSource == IndexSource::File)
+        for (const std::string& name : UnlistedAlbumFiles()) RemovePictureFiles(SaveType::Album, name);
 }
 
 Routine SaveManager::DeleteStrayThumbnails() {
