@@ -142,18 +142,68 @@ TEST_F(PictureFiles, ADamagedIndexGivesWayToItsCopy) {
     }
 }
 
-TEST_F(PictureFiles, WithoutAnyIndexTheAlbumIsRebuiltFromTheFolder) {
-    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddPostcard(9));
-    const std::string postcard = "Picture" + saves->tmp_Path[0];
-    for (const std::string ending : {"", ".back"}) Put(Index + ending, Bytes{0xFF});
-    Reload();
-    EXPECT_THAT(Album(), ElementsAre(1, 2));
-    EXPECT_THAT(saves->tmp_Path, IsEmpty());
-    EXPECT_FALSE(Get(postcard));
+// Neither file of the index can be had: damaged, unreadable as after a restore under another user, or gone.
+// The album and the waiting postcard are gathered from the folder, and what stood at the index's names is
+// kept.
+TEST_F(PictureFiles, WithoutAnIndexToReadThePicturesAreGatheredAndTheIndexIsKept) {
+    for (const std::string state : {"damaged", "unreadable", "gone"}) {
+        SCOPED_TRACE(state);
+        EmptyFolder();
+        ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddPostcard(9));
+        const Bytes index = *Get(Index);
+        std::vector<Bytes> unread;
+        for (const std::string ending : {"", ".back"}) {
+            if (state == "gone") files.Remove(Path(Index + ending));
+            if (state == "damaged") Put(Index + ending, Bytes{0xFF});
+            if (state == "unreadable") files.FailReadsOf(Index + ending);
+            if (state != "gone") unread.push_back(*Get(Index + ending));
+        }
 
-    for (const std::string ending : {"", ".back"}) files.Remove(Path(Index + ending));
-    Reload();
-    EXPECT_THAT(Album(), ElementsAre(1, 2));
+        Reload();
+        files.Mend();
+        EXPECT_THAT(Album(), ElementsAre(1, 2));
+        EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+        EXPECT_THAT(Kept("Picture"), testing::UnorderedElementsAreArray(unread));
+        Reload();
+        EXPECT_THAT(Album(), ElementsAre(1, 2));
+        EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    }
+}
+
+// A folder at the index's name could never be written over, and would cost every postcard to come.
+TEST_F(PictureFiles, AFolderAtTheIndexsNameIsSetAside) {
+    for (const std::string ending : {"", ".back"}) {
+        SCOPED_TRACE(ending);
+        EmptyFolder();
+        ASSERT_TRUE(AddToAlbum(1));
+        PutFolder(Index + ending);
+        Reload();
+        EXPECT_TRUE(AddToAlbum(2));
+        EXPECT_THAT(TakeNotices(), IsEmpty());
+        EXPECT_EQ(KeptFolders("Picture").size(), 1u);
+        Reload();
+        EXPECT_THAT(Album(), ElementsAre(1, 2));
+    }
+}
+
+// What stands in the way of a write is not blamed on the disk.
+TEST_F(PictureFiles, AWriteThatSomethingOtherThanAFileStopsSaysSo) {
+    const std::pair<std::function<void()>, Lang::TextDB> cases[] = {
+        {[this] { folder.Write(Index + ".draft/theirs", "theirs"); }, Lang::TextDB::Save_NameTaken},
+        {[this] {
+             std::filesystem::remove_all(Path("Picture"));
+             folder.Write("Picture", "theirs");
+         },
+         Lang::TextDB::Save_NameTaken},
+        {[this] { files.FailWritesOf(Index); }, Lang::TextDB::Save_WriteFailed},
+    };
+    for (const auto& [obstruct, notice] : cases) {
+        EmptyFolder();
+        Reload();
+        obstruct();
+        EXPECT_FALSE(AddToAlbum(1));
+        EXPECT_THAT(TakeNotices(), ElementsAre(notice));
+    }
 }
 
 TEST_F(PictureFiles, ADamagedPictureComesBackFromItsCopy) {
@@ -185,6 +235,78 @@ TEST_F(PictureFiles, WithBothFilesGoneAPostcardIsDroppedButAnAlbumPictureKeepsIt
     EXPECT_THAT(Album(), ElementsAre(-1, 2));
     EXPECT_THAT(saves->tmpPictureId, ElementsAre(8));
     EXPECT_EQ(saves->tmp_Path.size(), 1u);
+}
+
+// A postcard's file that cannot be read at all gives way to its copy, as a damaged one does. Without a copy
+// to read, the postcard is dropped, but only a damaged file with it: one that cannot be read is kept.
+TEST_F(PictureFiles, AWaitingPostcardThatCannotBeReadGivesWayToItsCopyAndIsNeverDeleted) {
+    enum State { Good, Damaged, Unreadable, AFolder };
+    const struct {
+        State file, copy;
+        bool back;
+        std::size_t kept;
+    } cases[] = {
+        {Unreadable, Good, true, 1},     {AFolder, Good, true, 0},        {Unreadable, Unreadable, false, 2},
+        {Damaged, Unreadable, false, 1}, {Unreadable, Damaged, false, 1},
+    };
+    for (const auto& [file, copy, back, kept] : cases) {
+        SCOPED_TRACE(testing::Message() << "file " << file << ", copy " << copy);
+        EmptyFolder();
+        ASSERT_TRUE(AddPostcard(7) && AddPostcard(8));
+        const std::string name = "Picture" + saves->tmp_Path[0];
+        for (const auto& [ending, state] : {std::pair{"", file}, {".back", copy}}) {
+            if (state == Damaged) Put(name + ending, Bytes{0xFF});
+            if (state == Unreadable) files.FailReadsOf(name + ending);
+            if (state == AFolder) PutFolder(name + ending);
+        }
+
+        Reload();
+        files.Mend();
+        EXPECT_EQ(saves->tmpPictureId, (back ? std::vector{7, 8} : std::vector{8}));
+        EXPECT_EQ(Kept("Picture").size(), kept);
+        EXPECT_EQ(KeptFolders("Picture").size(), file == AFolder ? 1u : 0u);
+        for (const Bytes& unread : Kept("Picture")) {
+            const ByteView png = TmpPictureFile::Decode(unread).png;
+            EXPECT_EQ(Shade({png.begin(), png.end()}), 7);
+        }
+        Reload();
+        EXPECT_EQ(saves->tmpPictureId, (back ? std::vector{7, 8} : std::vector{8}));
+    }
+}
+
+// A kill after a picture's file is written and before the index names it leaves the file behind, while the
+// postcard still waits. An index read from its own file is the last one written, and the file is cleared; its
+// copy is written after it, and may lack the last picture that the album holds, which is taken in.
+TEST_F(PictureFiles, AnAlbumFileThatTheIndexDoesNotNameDoesNotStay) {
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    const Bytes before = *Get(Index);
+    files.FailWritesFrom(3);
+    EXPECT_FALSE(AddToAlbum(2));
+    files.Mend();
+    ASSERT_EQ(files.List(Path("Picture")).size(), 8u);
+
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_EQ(files.List(Path("Picture")).size(), 4u);
+
+    // An entry behind the picture folder's name, as old versions left some, names the file too.
+    ASSERT_TRUE(AddToAlbum(2));
+    const std::string name = saves->album_Path[1];
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending,
+            PictureIndex{{saves->album_Path[0], "/Picture" + name}, saves->tmp_Path}.Encode());
+    Reload();
+    EXPECT_TRUE(Get("Picture" + name));
+
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{{saves->album_Path[0], name}, saves->tmp_Path}.Encode());
+    Put(Index + ".back", before);
+    Put(Index, Bytes{0xFF});
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1, 2));
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1, 2));
 }
 
 TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {

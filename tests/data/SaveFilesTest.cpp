@@ -90,12 +90,17 @@ TEST_F(SaveFile, ANewGameThatIsCutShortStillKeepsBothUnreadableFiles) {
     }
 }
 
+// The notice names a full disk only when nothing else stands in the way.
 TEST_F(SaveFile, AFailedBackupDoesNotCostTheRecordThatWasRead) {
-    Put(Save, WithClover(1).Export());
-    Put(Backup, WithClover(2).Export());
-    files.FailWritesOf(".back");
-    EXPECT_EQ(saves->LoadData().value().CloverPoint, 1);
-    EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_WriteFailed));
+    for (const bool folderInTheWay : {false, true}) {
+        EmptyFolder();
+        Put(Save, WithClover(1).Export());
+        Put(Backup, WithClover(2).Export());
+        folderInTheWay ? PutFolder(Backup) : files.FailWritesOf(".back");
+        EXPECT_EQ(saves->LoadData().value().CloverPoint, 1);
+        EXPECT_THAT(TakeNotices(), ElementsAre(folderInTheWay ? Lang::TextDB::Save_NameTaken
+                                                              : Lang::TextDB::Save_WriteFailed));
+    }
 }
 
 TEST_F(SaveFile, FailingEachWriteInTurnLeavesTheOldStateOrTheNew) {

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "data/SuperGameMaster.h"
 #include "data/master/Lang.h"
 #include "data/save/SaveManager.h"
@@ -68,18 +70,35 @@ protected:
     void Put(const std::string& name, ByteView bytes) const { folder.Write(name, AsText(bytes)); }
     std::optional<Bytes> Get(const std::string& name) const { return host.files.Read(Path(name)); }
 
-    // The contents of the files that were set aside.
-    std::vector<Bytes> Kept() const {
+    // The contents of the files that were set aside, in the data folder or one of its folders.
+    std::vector<Bytes> Kept(const std::string& place = "") const {
         std::vector<Bytes> kept;
-        for (const std::string& name : files.List(folder.Path()))
-            if (name.find(".kept-") != std::string::npos) kept.push_back(*Get(name));
+        const std::string prefix = place.empty() ? "" : place + "/";
+        for (const std::string& name : files.List(Path(place)))
+            if (name.find(".kept-") != std::string::npos) kept.push_back(*Get(prefix + name));
         return kept;
+    }
+    // The things other than files that were set aside.
+    std::vector<std::string> KeptFolders(const std::string& place) const {
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(Path(place)))
+            if (entry.is_directory() && entry.path().filename().native().find(".kept-") != std::string::npos)
+                kept.push_back(entry.path().filename());
+        return kept;
+    }
+    // An empty folder in place of whatever was at the name.
+    void PutFolder(const std::string& name) const {
+        std::filesystem::remove(Path(name));
+        std::filesystem::create_directories(Path(name));
     }
 
     void EmptyFolder() {
         files.Mend();
+        std::error_code noFolder;
         for (const std::string& place : {folder.Path(), Path("Picture")})
-            for (const std::string& name : files.List(place)) files.Remove(place + "/" + name);
+            for (const auto& entry : std::filesystem::directory_iterator(place, noFolder))
+                if (entry.path() != Path("Picture") || !entry.is_directory())
+                    std::filesystem::remove_all(entry.path());
         TakeNotices();
         Restart();
     }

@@ -96,6 +96,12 @@ def complaint(game, fault, call):
     drafts, postcards = list(game.data.rglob("*.draft")), list(game.data.glob("Picture/tmp_*.sav"))
     if drafts or len(postcards) != waiting:
         return f"left over: {[file.name for file in drafts + postcards]}"
+    # A picture of the album that the index does not name, or a copy without its picture.
+    kept = int(re.search(r"album_Path.size=(\d+)", state)[1])
+    album = list(game.data.glob("Picture/album_*.sav"))
+    copies = [copy for copy in game.data.glob("Picture/album_*.sav.back") if copy.with_suffix("") not in album]
+    if len(album) != kept or copies:
+        return f"left in the album's folder: {sorted(file.name for file in album + copies)}"
     return None
 
 

@@ -6,11 +6,17 @@
 #include "platform/core/Journal.h"
 #include "platform/device/Clock.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/WholeFile.h"
 
 namespace SaveFiles {
 namespace {
 
 constexpr std::string_view StampFormat = "yyyyMMddHHmmssfff";
+
+bool IsPlainFile(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return std::ranges::binary_search(Files::Get().List(path.substr(0, slash)), path.substr(slash + 1));
+}
 
 }  // namespace
 
@@ -67,6 +73,14 @@ bool SetAside(const std::string& path) {
     if (!files.Rename(path, kept)) return false;
     Journal::Warning("[SaveManager] {} was set aside as {}", path, kept);
     return true;
+}
+
+bool NameIsTaken(const std::string& path) {
+    const Files& files = Files::Get();
+    // A write removes a file at its draft's name first, so what outlives a failed one is no file.
+    if (files.Exists(path + WholeFile::DraftEnding)) return true;
+    const std::string folder = path.substr(0, path.rfind('/'));
+    return (files.Exists(path) && !IsPlainFile(path)) || IsPlainFile(folder);
 }
 
 }  // namespace SaveFiles

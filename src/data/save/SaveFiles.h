@@ -61,4 +61,8 @@ bool IsStampedName(std::string_view name, std::string_view prefix, std::string_v
 // Renames the file so that nothing overwrites or deletes it. True when its path is free afterwards.
 bool SetAside(const std::string& path);
 
+// Whether a write to the path can have failed for something in its way, rather than for want of room: a
+// folder or the like at its name, or a file in place of its folder.
+bool NameIsTaken(const std::string& path);
+
 }  // namespace SaveFiles

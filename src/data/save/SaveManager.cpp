@@ -91,7 +91,7 @@ bool SaveManager::Save_Binary(const SaveDataFormat& sData, bool back) {
     const bool saved = WriteRecord(path, sData);
     if (!saved) {
         Journal::Error("[SaveManager] {} could not be written", path);
-        if (!lastSaveFailed) SuperGameMaster::notices.Tell(Lang::TextDB::Save_WriteFailed);
+        if (!lastSaveFailed) TellWriteFailed(path);
     }
     if (!back) lastSaveFailed = !saved;
     return saved;
@@ -106,9 +106,19 @@ bool SaveManager::WriteRecord(const std::string& path, const SaveDataFormat& rec
         return false;
     }
 
-    if (toKeep.contains(path) && !SaveFiles::SetAside(path)) return false;
-    toKeep.erase(path);
-    if (!Files::Get().Replace(path, bytes)) return false;
+    if (!ReplaceFile(path, bytes)) return false;
     Journal::Info("[SaveManager] ◆ Binary セーブしました：{}[{}]", path, bytes.size());
     return true;
+}
+
+bool SaveManager::ReplaceFile(const std::string& path, ByteView bytes) {
+    if (toKeep.contains(path) && !SaveFiles::SetAside(path)) return false;
+    toKeep.erase(path);
+    return Files::Get().Replace(path, bytes);
+}
+
+// A full disk is only named when nothing else can be to blame.
+void SaveManager::TellWriteFailed(const std::string& path) {
+    SuperGameMaster::notices.Tell(SaveFiles::NameIsTaken(path) ? Lang::TextDB::Save_NameTaken
+                                                               : Lang::TextDB::Save_WriteFailed);
 }

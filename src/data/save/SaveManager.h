@@ -77,17 +77,23 @@ private:
     ReadResult ReadRecord(const std::string& path, SaveDataFormat& record);
     SaveDataFormat Upgraded(SaveDataFormat record);
     bool WriteRecord(const std::string& path, const SaveDataFormat& record);
+    // Sets aside what has to be kept at the path, and writes it.
+    bool ReplaceFile(const std::string& path, ByteView bytes);
+    static void TellWriteFailed(const std::string& path);
 
     bool ConvertRecord(const SaveDataFormat& old);
     Routine ConvertAlbum(const SaveDataFormat& old, bool& complete);
     Routine ConvertTmpPictures(const SaveDataFormat& old, bool& complete);
 
     std::vector<std::string>& NamesOf(Picture::SaveType sType);
+    bool WritePictureFile(const std::string& path, ByteView bytes);
+    bool WriteWithCopy(const std::string& path, ByteView bytes);
     bool AddPicture(Picture::SaveType sType, ByteView file);
     ReadResult ReadIndex(bool back);
     void RebuildIndex();
     void AdoptStoredPictures();
     Routine LoadIndex(bool back);
+    std::vector<std::string> UnlistedAlbumFiles() const;
     void DeleteLeftovers();
     Routine DeleteStrayThumbnails();
     Routine LoadTmpPictures();
@@ -95,6 +101,9 @@ private:
 
     // Files that have to be set aside before anything is written in their place.
     std::set<std::string> toKeep;
+    // Where this start found the album's order.
+    enum class IndexSource { File, Copy, Folder };
+    IndexSource indexSource = IndexSource::File;
     // The player hears of a run of failed saves once.
     bool lastSaveFailed = false;
 

@@ -1,6 +1,7 @@
 // The picture folder. A picture is written before the index names it and deleted after the index has dropped
 // it, so an interruption can leave a stray file but never a gap in the album.
 #include <algorithm>
+#include <iterator>
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
@@ -68,19 +69,9 @@ void MakePictureFolder() {
         Journal::Info("[SaveManager] ◆ 写真ディレクトリ生成：{}", folder);
 }
 
-bool Write(const std::string& path, ByteView bytes) {
-    if (Files::Get().Replace(path, bytes)) return true;
-    Journal::Error("[SaveManager] {} could not be written", path);
-    SuperGameMaster::notices.Tell(Lang::TextDB::Save_WriteFailed);
-    return false;
-}
-
-// The file decides: without its copy it is still kept.
-bool WriteWithCopy(const std::string& path, ByteView bytes) {
-    MakePictureFolder();
-    if (!Write(path, bytes)) return false;
-    Write(BackupOf(path), bytes);
-    return true;
+// A file that is there but cannot be read at all, as a folder or a pipe, unlike one that reads as damaged.
+bool CannotBeRead(const SaveFiles::ReadFailure& failure) {
+    return !failure.Missing() && !failure.Damaged();
 }
 
 // A damaged index may name any file of the folder, so only a name that the game gives is deleted, also one
@@ -118,21 +109,37 @@ bool Plausible(const PictureIndex& index) {
 }
 
 // A damaged name is still a name, and a damaged count still a count. They show beside the index's copy,
-// unless that is merely behind.
-void CheckAgainstCopy(const PictureIndex& index, ByteView file) {
+// unless that is merely behind. Answers how the copy could not be read.
+std::optional<SaveFiles::ReadFailure> CheckAgainstCopy(const PictureIndex& index, ByteView file) {
     PictureIndex copy;
-    if (TryRead(IndexPath(true), MostIndexBytes,
-                [&copy](ByteView bytes) { copy = PictureIndex::Decode(bytes); }))
-        return;
-    if (copy == index || copy.album.size() < index.album.size() || !Plausible(copy)) return;
+    if (auto failure = TryRead(IndexPath(true), MostIndexBytes,
+                               [&copy](ByteView bytes) { copy = PictureIndex::Decode(bytes); }))
+        return failure;
+    if (copy == index || copy.album.size() < index.album.size() || !Plausible(copy)) return std::nullopt;
     if (!Plausible(index) || !std::ranges::equal(index.Encode(), file))
         throw FormatError("the index contradicts its copy");
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::vector<std::string>& SaveManager::NamesOf(SaveType sType) {
     return sType == SaveType::Temp ? tmp_Path : album_Path;
+}
+
+bool SaveManager::WritePictureFile(const std::string& path, ByteView bytes) {
+    if (ReplaceFile(path, bytes)) return true;
+    Journal::Error("[SaveManager] {} could not be written", path);
+    TellWriteFailed(path);
+    return false;
+}
+
+// The file decides: without its copy it is still kept.
+bool SaveManager::WriteWithCopy(const std::string& path, ByteView bytes) {
+    MakePictureFolder();
+    if (!WritePictureFile(path, bytes)) return false;
+    WritePictureFile(BackupOf(path), bytes);
+    return true;
 }
 
 Bytes SaveManager::ConvertBinary_PictureIndex() const {
@@ -270,6 +277,7 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
     else
         Journal::Warning("[SaveManager] ◆ アルバム の読み込みに失敗しました {}：{} / {}", failure->Label(),
                          idx, failure->text);
+    if (CannotBeRead(*failure)) toKeep.insert(path);
 
     if (const ReadResult copyFailure = TryRead(copy, MostPictureBytes, take)) {
         Journal::Error("[SaveManager] ◆ アルバム のバックアップからの読み込みに失敗しました。：{} / {}", idx,
@@ -294,11 +302,14 @@ void SaveManager::CheckPictureDirectory() {
     if (!Files::Get().Exists(IndexPath()) && !Files::Get().Exists(IndexPath(true))) RebuildIndex();
 }
 
-// The temporary postcards are given up: they are composed again for the events that are still active.
+// The folder's pictures, in the order of their names. A waiting postcard's file names its event, so it is
+// kept rather than composed anew with other random choices; one whose event is gone is dropped at the
+// loading.
 void SaveManager::RebuildIndex() {
+    indexSource = IndexSource::Folder;
     album_Path = ListFolder(SaveType::Album);
+    tmp_Path = ListFolder(SaveType::Temp);
     Journal::Warning("[SaveManager] ◆ 写真ファイルを検出しました：{}", album_Path.size());
-    for (const std::string& name : ListFolder(SaveType::Temp)) RemovePictureFiles(SaveType::Temp, name);
     Update_PictureIndex();
 }
 
@@ -307,12 +318,19 @@ void SaveManager::AdoptStoredPictures() {
     if (ReadIndex(false) && ReadIndex(true)) album_Path = ListFolder(SaveType::Album);
 }
 
+// As with the record, an index that could not be read is set aside before anything is written in its
+// place. So is a copy beside a good index that cannot be read at all, such as a folder, which would
+// otherwise stand in the way of every write.
 SaveManager::ReadResult SaveManager::ReadIndex(bool back) {
-    return TryRead(IndexPath(back), MostIndexBytes, [&](ByteView bytes) {
+    ReadResult copyFailure;
+    const ReadResult failure = TryRead(IndexPath(back), MostIndexBytes, [&](ByteView bytes) {
         ConvertBinary_PictureIndex(bytes);
-        if (!back) CheckAgainstCopy(PictureIndex{album_Path, tmp_Path}, bytes);
+        if (!back) copyFailure = CheckAgainstCopy(PictureIndex{album_Path, tmp_Path}, bytes);
         Journal::Info("[SaveManager] ◆ 写真インデックスを読み込みました：{}", bytes.size());
     });
+    if (failure && !failure->Missing()) toKeep.insert(IndexPath(back));
+    if (copyFailure && CannotBeRead(*copyFailure)) toKeep.insert(IndexPath(true));
+    return failure;
 }
 
 Routine SaveManager::Load_Picture() {
@@ -329,7 +347,12 @@ Routine SaveManager::Load_Picture() {
 Routine SaveManager::LoadIndex(bool back) {
     const ReadResult failure = ReadIndex(back);
     if (!failure) {
-        if (back) Update_PictureIndex();
+        indexSource = back ? IndexSource::Copy : IndexSource::File;
+        // The index is written before its copy, so the copy may lack the last picture added.
+        if (back) {
+            std::ranges::copy(UnlistedAlbumFiles(), std::back_inserter(album_Path));
+            Update_PictureIndex();
+        }
     } else if (!back) {
         Journal::Warning("[SaveManager] ◆ idx の読み込みに失敗したため、バックアップから復元します{}",
                          failure->Damaged() ? "。" + failure->text : fmt::format(" {}", failure->Label()));
@@ -355,12 +378,30 @@ Routine SaveManager::LoadIndex(bool back) {
     SuperGameMaster::LoadingProgress += 5;
 }
 
-// What interrupted writes have left. An album file that the index lacks stays: it may be a picture's only
-// copy.
+// The album files, and copies without one, that no entry names, also behind the picture folder's name.
+std::vector<std::string> SaveManager::UnlistedAlbumFiles() const {
+    std::vector<std::string> names = ListFolder(SaveType::Album);
+    for (const std::string& copy : ListFolder(SaveType::Album, BackupOf(std::string(PictureEnding))))
+        names.push_back(copy.substr(0, copy.size() - BackupOf("").size()));
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    std::erase_if(names, [this](const std::string& name) {
+        return std::ranges::any_of(album_Path, [&name](const std::string& entry) {
+            return PictureIndex::FileNameOf(entry) == name;
+        });
+    });
+    return names;
+}
+
+// What interrupted writes have left. The index that names a picture is written after its file, and before
+// a deletion removes the file, so an album file that an index read whole from its own file lacks is a
+// picture that was being deleted, or being kept while its postcard still waits to be kept again.
 void SaveManager::DeleteLeftovers() {
     Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir(), IsWrittenByTheGame);
     for (const std::string& name : ListFolder(SaveType::Temp))
         if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(SaveType::Temp, name);
+    if (indexSource == IndexSource::File)
+        for (const std::string& name : UnlistedAlbumFiles()) RemovePictureFiles(SaveType::Album, name);
 }
 
 Routine SaveManager::DeleteStrayThumbnails() {
@@ -400,35 +441,41 @@ Routine SaveManager::LoadTmpPictures() {
     co_await NextFrame();
 }
 
-// Appends postcard `idx` to the two lists in memory.
+// Appends postcard `idx` to the two lists in memory. When it cannot be had, only what is damaged or missing
+// is deleted with it: a file that could not be read at all is set aside.
 bool SaveManager::LoadTmpPicture(int idx) {
     const std::string path = PathOf(tmp_Path[idx]);
+    const std::string copy = BackupOf(path);
     const auto take = [&](ByteView bytes) { ConvertBinary_Picture(bytes, SaveType::Temp, idx); };
 
-    ReadResult failure = TryRead(path, MostPictureBytes, [&](ByteView bytes) {
+    const ReadResult failure = TryRead(path, MostPictureBytes, [&](ByteView bytes) {
         CheckAgainstCopy(path, bytes, TmpPictureFile::Decode(bytes).png);
         take(bytes);
     });
     if (!failure) {
-        Files::Get().Remove(BackupOf(path));
+        Files::Get().Remove(copy);
         return true;
     }
-    if (failure->Damaged()) {
+    ReadResult lastFailure = failure;
+    if (!failure->Missing()) {
         Journal::Warning(
             "[SaveManager] ◆ 一時保存写真 の読み込みに失敗したため、バックアップから復元します {}",
             failure->text);
-        failure = TryRead(BackupOf(path), MostPictureBytes, take);
-        if (!failure) {
+        lastFailure = TryRead(copy, MostPictureBytes, take);
+        if (!lastFailure) {
+            if (CannotBeRead(*failure)) toKeep.insert(path);
             Save_Picture_Update(SaveType::Temp, idx);
             return true;
         }
+        if (CannotBeRead(*failure)) SaveFiles::SetAside(path);
+        if (CannotBeRead(*lastFailure)) SaveFiles::SetAside(copy);
     }
-    if (failure->Damaged())
+    if (lastFailure->Damaged())
         Journal::Error(
             "[SaveManager] ◆ 一時保存写真 のバックアップからの読み込みに失敗しました。写真を削除します。：{}",
-            failure->text);
+            lastFailure->text);
     else
         Journal::Warning("[SaveManager] ◆ 一時保存写真 の読み込みに失敗しました {}：{} / {}",
-                         failure->Label(), idx, failure->text);
+                         lastFailure->Label(), idx, lastFailure->text);
     return false;
 }
