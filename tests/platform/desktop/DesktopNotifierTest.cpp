@@ -265,9 +265,10 @@ TEST_F(OnADesktop, TheWaiterNeitherWaitsOnAPipeNorTrustsAFileFarTooLong) {
     const WaitingNotification due{.at = std::time(nullptr), .program = Identity.name, .title = "Pondtrail"};
     const std::function<void()> plantAtFile[] = {
         [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        // Due now and sound, but far longer than any that the game writes.
         [&] {
             folder.Write(std::filesystem::path(file).filename(),
-                         due.Write() + std::string((64 << 10), ' '));
+                         due.Write() + std::string(WaitingNotification::MostBytes, ' '));
         },
     };
     for (const auto& plant : plantAtFile) {
