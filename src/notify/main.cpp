@@ -2,7 +2,6 @@
 // shows its notification on the desktop and removes the file. If the file is removed or replaced before then,
 // it ends without showing anything. The notification that it shows takes the place of the one shown before
 // for the same file, as a phone's would. pondtrail-notify --close FILE takes that one off the desktop.
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -14,11 +13,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "platform/desktop/WaitingNotification.h"
 #include "platform/storage/Descriptor.h"
@@ -88,9 +86,15 @@ struct Shown {
     std::uint32_t id = 0;
 };
 
+// A service's name on the bus and a number: a longer file is not one that was written here.
+constexpr std::size_t MostShownBytes = 4 << 10;
+
 std::optional<Shown> ReadShown(const std::filesystem::path& file) {
+    const std::optional<Bytes> text = WholeFile::Read(file, MostShownBytes + 1);
     Shown shown;
-    if (std::ifstream(file) >> shown.service >> shown.id) return shown;
+    if (text && text->size() <= MostShownBytes &&
+        std::istringstream(std::string(AsText(*text))) >> shown.service >> shown.id)
+        return shown;
     return std::nullopt;
 }
 
@@ -171,13 +175,13 @@ int main(int argc, char** argv) try {
         return 0;
     }
     if (argc != 2) throw std::runtime_error("expected the file of one notification");
-    const Descriptor file(open(argv[1], O_RDONLY));
+    const Descriptor file = WholeFile::OpenToRead(argv[1]);
     // When two are scheduled in quick succession, both processes may find the second file.
     if (!file || (flock(file.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) return 0;
 
-    std::ifstream text(NameOf(file));
-    const auto notification =
-        WaitingNotification::Read(std::string(std::istreambuf_iterator<char>(text), {}));
+    const std::optional<Bytes> text = WholeFile::Read(file, WaitingNotification::MostBytes + 1);
+    if (!text) throw std::runtime_error("the notification's file cannot be read");
+    const auto notification = WaitingNotification::Read(AsText(*text));
     if (!AwaitTime(file, notification.at)) return 0;
     unlink(argv[1]);
     Show(argv[1], notification);

@@ -1,5 +1,7 @@
 #include "data/save/OldSave.h"
 
+#include <filesystem>
+
 #include "data/SaveFolder.h"
 #include "data/save/ByteConverter.h"
 #include "data/save/PictureFormat.h"
@@ -151,6 +153,38 @@ TEST_F(OldSaves, OneThatCannotBeConvertedIsSetAsideAndThePlayerToldOnce) {
     Start();
     EXPECT_THAT(TakeNotices(), IsEmpty());
     EXPECT_THAT(Kept(), testing::UnorderedElementsAre(Truncated(fixture, 100), Truncated(fixture, 200)));
+}
+
+// Far more than any save, in a file that may be vast and yet take no room on the disk: an array of booleans
+// that claims more than the file holds, one that holds millions, and a list that claims millions of empty
+// slots. Each is damage, and the game goes on from its own save.
+TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
+    constexpr int Vast = 0x7FFFFFFF, Millions = 3 << 20;
+    struct OldSave {
+        Bytes stream;
+        std::uintmax_t grownTo = 0;
+    };
+    const OldSave oldSaves[] = {
+        {Stream("other").Record(15, {2, Vast}).Raw({1}), std::uintmax_t(16) << 20},
+        {Stream("other").Record(15, {2, Millions}).Raw({1}).Zeros(Millions).Raw({11})},
+        {Stream("ItemList").List(Millions).Record(16, {3, Millions}).Record(14, {Millions}).Raw({11}),
+         std::uintmax_t(1) << 20},
+    };
+    for (std::size_t kind = 0; kind < std::size(oldSaves); ++kind) {
+        SCOPED_TRACE(kind);
+        EmptyFolder();
+        SaveDataFormat own = Start();
+        own.CloverPoint = 999;
+        own.supportID = 7;
+        ASSERT_TRUE(saves->SaveData(own));
+        Put(Old, oldSaves[kind].stream);
+        if (oldSaves[kind].grownTo) std::filesystem::resize_file(Path(Old), oldSaves[kind].grownTo);
+
+        EXPECT_EQ(Start().CloverPoint, 999);
+        EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_OldSaveSetAside));
+        EXPECT_FALSE(Get(Old));
+        EXPECT_EQ(Kept().size(), 1u);
+    }
 }
 
 TEST_F(OldSaves, EveryTruncationIsRefusedAndNoChangedByteDoesHarm) {

@@ -120,6 +120,29 @@ TEST_F(AlbumTest, DamagedThumbnailIsBlankOnceAndThenRebuilt) {
     }
 }
 
+// The picture folder may be shared with the player's own files, and a damaged index may name one of them as
+// an album picture: the file at its thumbnail's name is the player's too.
+TEST_F(AlbumTest, ThumbnailsAreMadeReplacedAndRemovedOnlyBesideNamesThatTheGameGives) {
+    Fill(1);
+    const std::string essay = Define::SaveName_Binary_PicDir() + "/essay";
+    ASSERT_TRUE(Files::Get().Replace(essay, Files::Get().Read(PathOf(0)).value()));
+    SuperGameMaster::saveMgr->album_Path = {"/essay"};
+    const std::optional<Bytes> theirs[] = {std::nullopt, Bytes{'m', 'i', 'n', 'e'},
+                                           Bitmap({10, 7}, Bitmap::Format::Rgb, {1}).EncodePng()};
+    for (const Size size : {Small, Full}) {
+        for (std::size_t kind = 0; kind < std::size(theirs); ++kind) {
+            SCOPED_TRACE(testing::Message() << size.x << " wide, their file " << kind);
+            const std::optional<Bytes>& thumbnail = theirs[kind];
+            Files::Get().Remove(essay + ".tmb");
+            if (thumbnail) {
+                ASSERT_TRUE(Files::Get().Replace(essay + ".tmb", *thumbnail));
+            }
+            EXPECT_EQ(LoadThumbnail(0, size).picture.texture->Dimensions(), size);
+            EXPECT_EQ(Files::Get().Read(essay + ".tmb"), thumbnail);
+        }
+    }
+}
+
 TEST_F(AlbumTest, LostPictureDoesNotHoldUpTheOthers) {
     Fill(3);
     Files::Get().Remove(PathOf(1));

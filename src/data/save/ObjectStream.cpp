@@ -58,6 +58,28 @@ enum Primitive : std::uint8_t {
 // A real save nests two records deep.
 constexpr int MaxDepth = 32;
 
+// The values that a stream keeps: members, elements, names and objects. A save of months of play keeps some
+// ten thousand, and a record that fills the longest save file that is read about a million. Each value takes
+// at least a byte of the stream, and 16 to 80 bytes of memory.
+constexpr std::size_t MostValues = 1 << 21;
+
+// The bytes that an element of an array of the primitive type takes. An unknown type fails at its first.
+std::size_t WidthOf(std::uint8_t type) {
+    switch (type) {
+        case Int16:
+        case UInt16: return 2;
+        case Int32:
+        case UInt32:
+        case Single: return 4;
+        case Int64:
+        case UInt64:
+        case Double:
+        case Duration:
+        case Date: return 8;
+        default: return 1;
+    }
+}
+
 // Ticks of 100 ns since the earliest date. The top two bits hold the date's kind.
 DateTime DateOf(std::uint64_t stored) {
     const auto milliseconds = static_cast<std::int64_t>((stored << 2 >> 2) / 10'000);
@@ -70,7 +92,7 @@ DateTime DateOf(std::uint64_t stored) {
 
 class ObjectStream::Parser {
 public:
-    Parser(ByteView bytes, ObjectStream& stream) : in(bytes), stream(stream) {}
+    Parser(ByteView bytes, ObjectStream& stream) : rest(bytes), stream(stream) {}
 
     void Run() {
         if (NextTag() != Tag::Header) throw FormatError("this is no object stream");
@@ -81,10 +103,29 @@ public:
     }
 
 private:
+    ByteView Raw(std::size_t count) {
+        if (count > rest.size()) throw FormatError("the stream ends early");
+        const ByteView raw = rest.first(count);
+        rest = rest.subspan(count);
+        return raw;
+    }
+
+    // Room for `count` more values of at least `width` bytes each. A length that claims more than the bytes
+    // left can hold, or than any save keeps, is damage before anything is built.
+    void Claim(std::size_t count, std::size_t width = 1) {
+        if (count > rest.size() / width) throw FormatError("a length claims more than the stream holds");
+        Keep(count);
+    }
+
+    void Keep(std::size_t count) {
+        if (count > valuesLeft) throw FormatError("the stream holds more values than any save");
+        valuesLeft -= count;
+    }
+
     template <class T>
     T Number() {
         std::uint64_t value = 0;
-        const ByteView bytes = in.Raw(sizeof(T));
+        const ByteView bytes = Raw(sizeof(T));
         for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | *byte;
         return static_cast<T>(value);
     }
@@ -104,7 +145,7 @@ private:
         for (int shift = 0; shift <= 28; shift += 7) {
             const std::uint8_t part = Byte();
             length |= static_cast<std::size_t>(part & 0x7F) << shift;
-            if (part < 0x80) return AsText(in.Raw(length));
+            if (part < 0x80) return AsText(Raw(length));
         }
         throw FormatError("a text's length has no end");
     }
@@ -163,7 +204,9 @@ private:
         if (tag == Tag::TypedPrimitive) return ReadPrimitive(Byte());
 
         const int id = Int();
-        if (tag != Tag::Reference && !stream.objects.emplace(id, ReadObject(tag, id, depth + 1)).second)
+        if (tag == Tag::Reference) return Reference{id};
+        Keep(1);
+        if (!stream.objects.emplace(id, ReadObject(tag, id, depth + 1)).second)
             throw FormatError(fmt::format("two objects have the id {}", id));
         return Reference{id};
     }
@@ -194,8 +237,11 @@ private:
 
     std::shared_ptr<const Class> ReadClass(Tag tag) {
         Class type{.name = Text()};
-        for (int left = Length(); left > 0; --left) type.memberNames.push_back(Text());
-        for (const std::uint8_t kind : in.Raw(type.memberNames.size()))
+        // Each member has a name and a kind.
+        const int members = Length();
+        Claim(members, 2);
+        for (int left = members; left > 0; --left) type.memberNames.push_back(Text());
+        for (const std::uint8_t kind : Raw(type.memberNames.size()))
             type.memberTypes.push_back(ReadType(TypeKind{kind}));
         if (tag == Tag::InstanceOfLibraryClass) Int();
         return std::make_shared<const Class>(std::move(type));
@@ -203,6 +249,7 @@ private:
 
     Instance ReadInstance(std::shared_ptr<const Class> type, int depth) {
         Instance instance{.type = type};
+        Claim(type->memberTypes.size());
         for (const std::uint8_t member : type->memberTypes)
             instance.members.push_back(member == NotPrimitive ? ReadRecord(NextTag(), depth)
                                                               : ReadPrimitive(member));
@@ -217,8 +264,11 @@ private:
     }
 
     Object ReadArray(int length, std::uint8_t type, int depth) {
-        if (type == UInt8) return in.Raw(length);
+        if (type == UInt8) return Raw(length);
 
+        // An array of objects may hold long runs of empty slots, which take a few bytes and keep nothing, so
+        // only what it does hold is counted.
+        if (type != NotPrimitive) Claim(length, WidthOf(type));
         Array array{.length = length};
         for (int at = 0; at < length;) {
             if (type != NotPrimitive) {
@@ -227,6 +277,7 @@ private:
             }
             const Tag tag = NextTag();
             if (tag != Tag::ShortNullRun && tag != Tag::LongNullRun) {
+                Keep(1);
                 array.items.emplace_back(at++, ReadRecord(tag, depth));
                 continue;
             }
@@ -237,7 +288,8 @@ private:
         return array;
     }
 
-    ByteReader in;
+    ByteView rest;
+    std::size_t valuesLeft = MostValues;
     ObjectStream& stream;
     std::unordered_map<int, std::shared_ptr<const Class>> classes;
 };

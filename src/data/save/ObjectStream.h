@@ -1,8 +1,9 @@
 // The object stream that old versions saved in: a little-endian sequence of tagged records, which describe
 // objects and arrays that refer to each other by id.
 //
-// The stream is read as inert data: no name in it makes anything happen. It takes memory in proportion to the
-// file, whatever lengths the file claims, and its views point into the bytes it was read from.
+// The stream is read as inert data: no name in it makes anything happen. A length that claims more than the
+// bytes after it can hold is damage before anything is built, and so is a stream that holds more values than
+// any save, whatever the length of the file. Its views point into the bytes it was read from.
 #pragma once
 
 #include <cstdint>

@@ -5,13 +5,16 @@
 
 #include "data/save/ObjectStream.h"
 #include "data/save/RecordCodec.h"
+#include "data/save/SaveFiles.h"
 
 namespace {
 
 using Value = ObjectStream::Value;
 
-// One object can be referred to any number of times, so a small file could unfold into a huge record. A real
-// one unfolds to about its own size.
+// One object can be referred to any number of times, and a list can claim any number of empty slots, so a
+// small file could unfold into a huge record. A real one copies its texts and pictures about once, and
+// unfolds into lists and members of about the size of its save file, which is never longer than
+// MostRecordBytes.
 constexpr std::size_t MaxGrowth = 32;
 
 template <class T, class Variant>
@@ -23,7 +26,10 @@ const T& Expect(const Variant& variant) {
 // Fills our records from the stream's objects. Our types lead, so it goes no deeper than they do.
 class RecordBuilder {
 public:
-    explicit RecordBuilder(ByteView bytes) : stream(bytes), allowance(bytes.size() * MaxGrowth) {}
+    explicit RecordBuilder(ByteView bytes)
+        : stream(bytes),
+          toUnfold(std::min(bytes.size(), SaveFiles::MostRecordBytes) * MaxGrowth),
+          toCopy(bytes.size() + toUnfold) {}
 
     void FillRoot(SaveDataFormat& record) {
         if (ObjectAt<ObjectStream::Instance>(stream.Root()).type->name != "SaveDataFormat")
@@ -32,7 +38,7 @@ public:
     }
 
 private:
-    void Spend(std::size_t amount) {
+    static void Spend(std::size_t& allowance, std::size_t amount) {
         if (amount > allowance) throw FormatError("the record is far larger than its file");
         allowance -= amount;
     }
@@ -46,7 +52,7 @@ private:
     Value Member(const Value& object, std::string_view name) {
         const auto& instance = ObjectAt<ObjectStream::Instance>(object);
         const std::vector<std::string_view>& names = instance.type->memberNames;
-        Spend(names.size());
+        Spend(toUnfold, names.size());
         const auto found = std::ranges::find(names, name);
         return found == names.end() ? Value() : instance.members[found - names.begin()];
     }
@@ -83,7 +89,7 @@ private:
     }
 
     void Copy(auto& target, const auto& source) {
-        Spend(source.size());
+        Spend(toCopy, source.size());
         target.assign(source.begin(), source.end());
     }
 
@@ -94,7 +100,7 @@ private:
         const int size = Integer(Member(value, "_size"));
         if (size < 0 || size > array.length) throw FormatError("a list does not fit its array");
 
-        Spend(size * sizeof(T));
+        Spend(toUnfold, size * sizeof(T));
         list.resize(size);
         for (const auto& [at, item] : array.items) {
             if (at >= size) break;
@@ -105,7 +111,7 @@ private:
     }
 
     const ObjectStream stream;
-    std::size_t allowance;
+    std::size_t toUnfold, toCopy;
 };
 
 }  // namespace
@@ -115,7 +121,8 @@ SaveDataFormat ReadOldSave(ByteView bytes) {
     record.setRegionDefault();
     RecordBuilder(bytes).FillRoot(record);
     record.endLoadRegion();
-    // What the save file cannot hold cannot be converted.
-    record.Export();
+    // What the save file cannot hold, or is too long to be read back from it, cannot be converted.
+    if (record.Export().size() > SaveFiles::MostRecordBytes)
+        throw FormatError("the record is too large to keep");
     return record;
 }

@@ -4,6 +4,7 @@
 
 #include "data/master/Define.h"
 #include "data/save/ByteConverter.h"
+#include "data/save/SaveFiles.h"
 #include "platform/core/Utf8.h"
 
 namespace {
@@ -80,6 +81,10 @@ std::string_view PictureIndex::FileNameOf(std::string_view entry) {
     if (entry.starts_with(folder) && entry.substr(folder.size()).starts_with('/'))
         entry.remove_prefix(folder.size());
     return entry;
+}
+
+bool PictureIndex::IsGivenName(Picture::SaveType sType, std::string_view entry) {
+    return SaveFiles::IsStampedName(FileNameOf(entry), Define::PicSaveDict.at(sType), ".sav");
 }
 
 PictureIndex PictureIndex::Decode(ByteView bytes, bool longPaths) {

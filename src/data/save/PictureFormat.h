@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/master/Enums.h"
 #include "platform/core/Bytes.h"
 #include "platform/core/DateTime.h"
 
@@ -21,6 +22,10 @@ struct PictureIndex {
     static PictureIndex Decode(ByteView bytes, bool longPaths = false);
     // The entry without the "/Picture" that older versions left in front of some.
     static std::string_view FileNameOf(std::string_view entry);
+    // Whether the game gives the entry's file name to a picture of that kind. The folder may be shared with
+    // the player's own files, and a damaged index may name any of them: only beside such a name does the game
+    // delete a file, or write one.
+    static bool IsGivenName(Picture::SaveType sType, std::string_view entry);
 
     bool operator==(const PictureIndex&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
+#include "data/save/PictureFormat.h"
 #include "data/save/SaveFiles.h"
 #include "data/save/SaveManager.h"
 #include "platform/core/Journal.h"
@@ -26,28 +27,36 @@ Thumbnail Unreadable(const std::string& path) {
     return {Sprite::Of(BlankPicture())};
 }
 
-Thumbnail Rebuild(int albumIndex, Size size, const std::string& path) {
+// Beside a name that the game never gives, the file at the thumbnail's name is not the game's to touch.
+enum class Beside { OwnName, OtherName };
+
+Thumbnail Rebuild(int albumIndex, Size size, const std::string& path, Beside beside = Beside::OwnName) {
     const std::optional<Bitmap> picture = DecodeAlbumPicture(albumIndex);
     if (!picture) return Missing(path);
     Bytes png = picture->Resized(size).EncodePng();
-    if (!Files::Get().Replace(path, png)) Journal::Warning("[PicturePanel] {} could not be written", path);
-    return {Sprite::Of(Texture::FromPng(std::move(png))), true};
+    const bool written = beside == Beside::OwnName;
+    if (written && !Files::Get().Replace(path, png))
+        Journal::Warning("[PicturePanel] {} could not be written", path);
+    return {Sprite::Of(Texture::FromPng(std::move(png))), written};
 }
 
-Thumbnail FullSize(int albumIndex, const std::string& path) {
+Thumbnail FullSize(int albumIndex, const std::string& path, Beside beside) {
     const Sprite picture = KeptAsPng(SuperGameMaster::GetPictureByte(true, albumIndex).value_or(Bytes()));
     if (!picture) return Missing(path);
-    Files::Get().Remove(path);
+    if (beside == Beside::OwnName) Files::Get().Remove(path);
     return {picture};
 }
 
 }  // namespace
 
 Thumbnail LoadThumbnail(int albumIndex, Size size) {
-    const std::string path =
-        Define::SaveName_Binary_PicDir() + SuperGameMaster::saveMgr->album_Path.at(albumIndex) + ".tmb";
-    if (size.x >= Define::ALBUM_SIZE_X) return FullSize(albumIndex, path);
-    if (!Files::Get().Exists(path)) return Rebuild(albumIndex, size, path);
+    const std::string& name = SuperGameMaster::saveMgr->album_Path.at(albumIndex);
+    const std::string path = Define::SaveName_Binary_PicDir() + name + ".tmb";
+    const Beside beside =
+        PictureIndex::IsGivenName(Picture::SaveType::Album, name) ? Beside::OwnName : Beside::OtherName;
+    if (size.x >= Define::ALBUM_SIZE_X) return FullSize(albumIndex, path, beside);
+    if (beside == Beside::OtherName || !Files::Get().Exists(path))
+        return Rebuild(albumIndex, size, path, beside);
 
     // One too long to be a thumbnail is damaged, and only its start is read.
     Bytes png = SaveFiles::ReadUpTo(path, SaveFiles::MostPictureBytes).value_or(Bytes());

@@ -11,7 +11,9 @@ struct Thumbnail {
     bool built = false;
 };
 
-// At a postcard's width or more it gives the album picture itself, and removes the thumbnail's file.
+// At a postcard's width or more it gives the album picture itself, and removes the thumbnail's file. Beside
+// an entry of a name that the game never gives, which only a damaged index holds, no file is made, replaced
+// or removed: the thumbnail is made anew at each visit.
 Thumbnail LoadThumbnail(int albumIndex, Size size);
 
 // The album picture at its full size, if it can be read.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 std::string WaitingNotification::Write() const {
     const nlohmann::json file{
@@ -10,6 +11,7 @@ std::string WaitingNotification::Write() const {
 }
 
 WaitingNotification WaitingNotification::Read(std::string_view text) {
+    if (text.size() > MostBytes) throw std::length_error("the file is far too long to be a notification");
     const auto file = nlohmann::json::parse(text);
     return {.at = file.at("at"),
             .program = file.at("program"),

@@ -3,6 +3,7 @@
 // which needs nothing but the standard library and JSON, as that small program has nothing else.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -18,9 +19,14 @@ struct WaitingNotification {
 
     bool operator==(const WaitingNotification&) const = default;
 
+    // Far more than Write makes of a title, a message and a path: a longer file is not one of these, and only
+    // its start is read.
+    static constexpr std::size_t MostBytes = 64 << 10;
+
     // What Read gives back whole. Text that is not UTF-8 is written with replacement marks.
     std::string Write() const;
-    // Throws std::exception, with a reason, on anything that Write did not make.
+    // Throws std::exception, with a reason, on anything that Write did not make, such as text longer than
+    // MostBytes.
     static WaitingNotification Read(std::string_view text);
 
     // Where the notification of an id waits, in a data folder.

@@ -1,6 +1,5 @@
 #include "platform/storage/DiskFiles.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -31,17 +30,7 @@ bool FailedForAbsence() {
 }  // namespace
 
 std::optional<Bytes> ReadFromDisk(const std::string& path, std::size_t most) {
-    // Only a plain file is read. Without waiting, a pipe planted at its name cannot hold up the start.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    Bytes bytes(std::min<std::uintmax_t>(status.st_size, most));
-    for (std::span rest(bytes); !rest.empty();) {
-        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), rest.data(), rest.size()));
-        if (count <= 0) return std::nullopt;
-        rest = rest.subspan(count);
-    }
-    return bytes;
+    return WholeFile::Read(path, most);
 }
 
 bool DiskFiles::Exists(const std::string& path) const {

@@ -1,7 +1,9 @@
 #include "platform/storage/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -37,6 +39,26 @@ void FlushFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+Descriptor OpenToRead(const std::string& path) {
+    return Descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+}
+
+std::optional<Bytes> Read(const Descriptor& file, std::size_t most) {
+    struct stat status {};
+    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    Bytes bytes(std::min<std::uintmax_t>(status.st_size, most));
+    for (std::span rest(bytes); !rest.empty();) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), rest.data(), rest.size()));
+        if (count <= 0) return std::nullopt;
+        rest = rest.subspan(count);
+    }
+    return bytes;
+}
+
+std::optional<Bytes> Read(const std::string& path, std::size_t most) {
+    return Read(OpenToRead(path), most);
+}
 
 bool Replace(const std::string& path, ByteView contents) {
     const std::string draft = path + DraftEnding;

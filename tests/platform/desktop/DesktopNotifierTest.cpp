@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <systemd/sd-bus.h>
 
@@ -8,12 +9,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "platform/desktop/DesktopNotifier.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/Launch.h"
 #include "platform/desktop/WaitingNotification.h"
 #include "platform/storage/DataFolder.h"
 #include "support/TestWorld.h"
@@ -31,8 +34,10 @@ struct Notifications : testing::Test, TestWorld {
     void ScheduleIn(double seconds) { notifier.Schedule({.id = 7, .at = clock.Now().AddSeconds(seconds)}); }
     bool Pending() const { return !host.files.List(folder.Path()).empty(); }
 
-    static void AwaitEveryWaiter() {
-        for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+    // Each ends with that code.
+    static void AwaitEveryWaiter(int code = 0) {
+        for (int status = 0; wait(&status) > 0;)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == code) << status;
     }
 
     static constexpr double Day = 24 * 60 * 60;
@@ -233,6 +238,48 @@ TEST_F(OnADesktop, TheWaiterNeverWritesThroughALinkAtItsDraftsName) {
     EXPECT_THAT(desktop.Calls(), testing::ElementsAre(Call{"Notify", 0, "Pondtrail", "Fern is home"},
                                                       Call{"CloseNotification", 41}));
     EXPECT_FALSE(Pending());
+}
+
+// The waiter reads its files as the game reads its own: a pipe planted at a name holds nothing up, and a file
+// far longer than the waiter writes is not one of its own.
+TEST_F(OnADesktop, TheWaiterNeitherWaitsOnAPipeNorTrustsAFileFarTooLong) {
+    ASSERT_TRUE(desktop.Ready());
+    const std::string file = WaitingNotification::FileOf(folder.Path(), 7);
+    const std::string shown = WaitingNotification::ShownFileOf(file);
+    const std::function<void()> plantAtShown[] = {
+        [&] { ASSERT_TRUE(std::filesystem::remove(shown) && mkfifo(shown.c_str(), 0600) == 0); },
+        // Its start is still sound.
+        [&] { std::filesystem::resize_file(shown, std::uintmax_t(100) << 30); },
+    };
+    for (const auto& plant : plantAtShown) {
+        notifier.Schedule({.id = 7, .title = "Pondtrail", .message = "Fern is home", .at = clock.Now()});
+        AwaitEveryWaiter();
+        plant();
+        notifier.Cancel(7);
+        AwaitEveryWaiter();
+        EXPECT_FALSE(host.files.Exists(shown));
+    }
+
+    const std::string waiter =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("pondtrail-notify");
+    const WaitingNotification due{.at = std::time(nullptr), .program = Identity.name, .title = "Pondtrail"};
+    const std::function<void()> plantAtFile[] = {
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        // Due now and sound, but far longer than any that the game writes.
+        [&] {
+            folder.Write(std::filesystem::path(file).filename(),
+                         due.Write() + std::string(WaitingNotification::MostBytes, ' '));
+        },
+    };
+    for (const auto& plant : plantAtFile) {
+        std::filesystem::remove(file);
+        plant();
+        ASSERT_TRUE(Launch({waiter, file}));
+        AwaitEveryWaiter(1);
+    }
+    using Call = Desktop::Call;
+    EXPECT_THAT(desktop.Calls(), testing::ElementsAre(Call{"Notify", 0, "Pondtrail", "Fern is home"},
+                                                      Call{"Notify", 0, "Pondtrail", "Fern is home"}));
 }
 
 // What the game writes is what the waiter reads and shows, all of it, whatever the text holds.
