@@ -74,16 +74,11 @@ bool CannotBeRead(const SaveFiles::ReadFailure& failure) {
     return !failure.Missing() && !failure.Damaged();
 }
 
-// A damaged index may name any file of the folder, so only a name that the game gives is deleted, also one
-// behind the picture folder's own name, as older versions left some.
-bool IsOwnPicture(SaveType sType, std::string_view name) {
-    return IsNameOf(sType, PictureIndex::FileNameOf(name));
-}
-
 // The picture goes last, so that an interruption leaves no copy or thumbnail without it. Only an album
-// picture has a thumbnail.
+// picture has a thumbnail. A damaged index may name any file of the folder, so only a name that the game
+// gives is deleted, also one behind the picture folder's own name, as older versions left some.
 void RemovePictureFiles(SaveType sType, const std::string& name) {
-    if (!IsOwnPicture(sType, name)) return;
+    if (!PictureIndex::IsGivenName(sType, name)) return;
     const std::string path = PathOf(name);
     if (sType == SaveType::Album) Files::Get().Remove(std::string(path).append(ThumbnailEnding));
     Files::Get().Remove(BackupOf(path));
