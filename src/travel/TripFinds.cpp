@@ -76,7 +76,7 @@ std::vector<ItemListFormat> FindsAlong(std::vector<int> route, const Luck& luck)
     int room = Define::TRAVEL_ITEM_GETMAX;
     if (const NodeItemDataFormat* destination = Tables().NItemDB.Find(prefecture)) {
         if (WinsCollectible(*destination, goal, luck)) {
-            found.push_back({destination->collectionId + Define::ItemIDBorder, 1});
+            found.push_back({Define::ItemIdOfCollection(destination->collectionId), 1});
             --room;
         } else {
             AddSpecialty(found, *destination);

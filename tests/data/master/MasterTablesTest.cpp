@@ -145,4 +145,26 @@ TEST(Define, AVersionTextBecomesOneNumber) {
     EXPECT_EQ(Define::VERSION(), 1.21f);
 }
 
+// A package's collectibles run on past the border at which the base game's end.
+TEST(Define, AnIdTellsItsPackageAndWhetherItNamesACollectible) {
+    const struct {
+        int id, package;
+        bool collectible;
+    } cases[] = {{Define::CouponID, 0, false},
+                 {9999, 0, false},
+                 {10000, 0, true},
+                 {29999, 0, true},
+                 {30000, 0, false},
+                 {99999, 0, false},
+                 {103000, 100000, false},
+                 {110000, 100000, true},
+                 {130000, 100000, true},
+                 {199999, 100000, true},
+                 {210000, 200000, true}};
+    for (const auto& [id, package, collectible] : cases) {
+        EXPECT_EQ(Define::PackageOf(id), package) << id;
+        EXPECT_EQ(Define::IsCollectible(id), collectible) << id;
+    }
+}
+
 }  // namespace
