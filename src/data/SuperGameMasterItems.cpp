@@ -82,6 +82,7 @@ void RaiseCounter(Flag::Type flagType, int atLeast) {
 }
 
 void GetCollectible(int itemId) {
+    if (Define::IsPastTheCollectibles(itemId)) return;
     const int id = Define::CollectionIdOf(itemId);
     if (SuperGameMaster::FindCollection(id) || !Tables().CollectDB.Find(id) || !Collectibles().Add(id))
         return;

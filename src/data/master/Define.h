@@ -119,7 +119,7 @@ extern const DateTime ReleaseDate;
 // One number space holds everything that the player can own, and a content package's ids carry its number in
 // their hundred-thousands. Within each hundred-thousand, items lie below ItemIDBorder and collectibles from
 // it on, as their collection ids raised by ItemIDBorder. The base game's collectibles end at
-// CollectionIDBorder: its ids from there up to Package_SepID give nothing.
+// CollectionIDBorder: its ids of that kind from there up to Package_SepID give nothing.
 inline constexpr int FourLeafCloverID = 1000;
 inline constexpr int RadioID = 9000;
 inline constexpr int CouponID = -2;
@@ -132,9 +132,13 @@ inline constexpr int PRIZE_WHITE_ID = 0;
 constexpr int PackageOf(int id) {
     return id / Package_SepID * Package_SepID;
 }
+// Whether the id names a collectible rather than an item.
 constexpr bool IsCollectible(int itemId) {
-    if (itemId >= CollectionIDBorder && itemId < Package_SepID) return false;
     return itemId % Package_SepID >= ItemIDBorder;
+}
+// A collectible's id past the end of the base game's, which gives nothing.
+constexpr bool IsPastTheCollectibles(int itemId) {
+    return itemId >= CollectionIDBorder && itemId < Package_SepID;
 }
 constexpr int CollectionIdOf(int itemId) {
     return itemId - ItemIDBorder;
