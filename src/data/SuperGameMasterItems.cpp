@@ -82,7 +82,7 @@ void RaiseCounter(Flag::Type flagType, int atLeast) {
 }
 
 void GetCollectible(int itemId) {
-    if (itemId >= Define::CollectionIDBorder && itemId < Define::Package_SepID) return;
+    if (Define::IsPastTheCollectibles(itemId)) return;
     const int id = Define::CollectionIdOf(itemId);
     if (SuperGameMaster::FindCollection(id) || !Tables().CollectDB.Find(id) || !Collectibles().Add(id))
         return;

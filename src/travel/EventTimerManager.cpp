@@ -10,6 +10,7 @@
 #include "data/save/SaveManager.h"
 #include "platform/core/Journal.h"
 #include "travel/Friends.h"
+#include "travel/Trips.h"
 
 namespace {
 
@@ -168,10 +169,7 @@ void EventTimerManager::ActiveMath(Type proc_evtType) {
         switch (event.evtType) {
             case Type::GoTravel:
                 // The player never saw this departure, or the result screen would have taken it.
-                if (event.timeSpanSec < 0) {
-                    SuperGameMaster::set_FlagAdd(Flag::Type::GOTRAVEL, 1);
-                    SuperGameMaster::UseBagItem();
-                }
+                if (event.timeSpanSec < 0) Trips::CountDeparture();
                 [[fallthrough]];
             case Type::BackHome:
             case Type::Picture:

@@ -1,5 +1,7 @@
 #include "travel/Friends.h"
 
+#include <algorithm>
+
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
@@ -79,6 +81,18 @@ void PostGift(const EventTimerFormat& gift) {
     SuperGameMaster::CreateMailEvt(mail);
     Journal::Info("[EventTimerManager] メール追加（{}） ID:{} next:{}", record.MailList.size(), mail.mailId,
                   record.MailList_nextId);
+}
+
+void LeaveLeaflet(const CharacterDataFormat& visitor) {
+    if (Dice::Get().Range(0, 100) >= Define::Leaflet_Per) return;
+    if (std::ranges::count(SuperGameMaster::saveData->MailList, Mail::EvtId::Leaflet,
+                           &MailEventFormat::mailEvt))
+        return;
+    MailEventFormat leaflet{
+        .title = Text(Lang::TextDB::ResultPanel_LoadMessage_Friend_LeafletTitle__1, visitor.name),
+        .senderCharaId = visitor.id,
+        .mailEvt = Mail::EvtId::Leaflet};
+    SuperGameMaster::CreateMailEvt(leaflet);
 }
 
 }  // namespace Friends

@@ -1,7 +1,10 @@
-// What follows from a friend's timed events. Both take an event whose friend is in the character table.
+// What follows from a friend's timed events. Those that take an event take one whose friend is in the
+// character table.
 #pragma once
 
 #include "data/save/EventTimerFormat.h"
+
+struct CharacterDataFormat;
 
 namespace Friends {
 
@@ -10,5 +13,8 @@ EventTimerFormat NextVisit(const EventTimerFormat& ended);
 
 // Puts the gift into the mailbox, where the oldest mail gives way if it must.
 void PostGift(const EventTimerFormat& gift);
+
+// A visit that the player sees may leave a leaflet in the mailbox, which holds one at most.
+void LeaveLeaflet(const CharacterDataFormat& visitor);
 
 }  // namespace Friends

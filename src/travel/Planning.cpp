@@ -32,8 +32,7 @@ int PrefectureOf(int nodeId) {
 }
 
 bool InCampaign(const TravelSimulator::ItemEffect& promo) {
-    return promo.value / Define::Package_SepID * Define::Package_SepID ==
-           SuperGameMaster::remortMgr->GetEventID();
+    return Define::PackageOf(promo.value) == SuperGameMaster::remortMgr->GetEventID();
 }
 
 std::vector<int> ToolsLevels(Node::WayType way) {

@@ -12,6 +12,8 @@
 #include "data/save/SubRecords.h"
 #include "platform/scene/Component.h"
 
+struct TripHaul;
+
 class TravelSimulator : public Component {
 public:
     // The cost of a node that no way leads to.
@@ -90,8 +92,11 @@ public:
     static std::vector<bool> get_UndevelopedArea();
     static bool Check_Detection(std::string_view code, int val, int travelerId, int fixTime);
 
-    // TripFinds.cpp. The clover as id -1, the raffle tickets as id -2, and then each item found.
+    // TripFinds.cpp. The clover as CloverEntry, the raffle tickets as TicketEntry, and then each item found.
+    static constexpr int CloverEntry = -1, TicketEntry = -2;
     static std::vector<ItemListFormat> getItem(const std::vector<int>& refRouteNode);
+    // What such a list brings home.
+    static TripHaul HaulOf(const std::vector<ItemListFormat>& found);
 
     // TripTimeline.cpp. A timeline always ends with GOAL or TimeUp.
     static std::vector<Event> getEvt(const Travel& refTravel, int travelerId);

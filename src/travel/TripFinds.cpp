@@ -1,13 +1,12 @@
 // What the frog brings home.
 #include <numeric>
 
+#include "data/save/EventValues.h"
 #include "travel/Planning.h"
 
 using namespace Planning;
 
 namespace {
-
-constexpr int CloverEntry = -1, TicketEntry = -2;
 
 // What the bag adds to a trip's finds.
 struct Luck {
@@ -76,7 +75,7 @@ std::vector<ItemListFormat> FindsAlong(std::vector<int> route, const Luck& luck)
     int room = Define::TRAVEL_ITEM_GETMAX;
     if (const NodeItemDataFormat* destination = Tables().NItemDB.Find(prefecture)) {
         if (WinsCollectible(*destination, goal, luck)) {
-            found.push_back({destination->collectionId + Define::ItemIDBorder, 1});
+            found.push_back({Define::ItemIdOfCollection(destination->collectionId), 1});
             --room;
         } else {
             AddSpecialty(found, *destination);
@@ -113,4 +112,17 @@ std::vector<ItemListFormat> TravelSimulator::getItem(const std::vector<int>& ref
         "名物補正：{1})",
         Listed(items), luck.finds);
     return items;
+}
+
+TripHaul TravelSimulator::HaulOf(const std::vector<ItemListFormat>& found) {
+    TripHaul haul;
+    for (const auto& [id, stock] : found) {
+        if (id == CloverEntry)
+            haul.clover = stock;
+        else if (id == TicketEntry)
+            haul.tickets = stock;
+        else
+            haul.finds.push_back({id, stock});
+    }
+    return haul;
 }

@@ -1,6 +1,4 @@
 // Decides a whole trip, and turns it into timed events.
-#include <span>
-
 #include "data/Saturating.h"
 #include "data/save/EventValues.h"
 #include "travel/EventTimerManager.h"
@@ -31,10 +29,8 @@ void Send(std::optional<int> postcard, Moment moment) {
 
 // A frog that gave up still brings its clover and tickets, but no items.
 Homecoming HomecomingOf(bool arrived, int length, const std::vector<ItemListFormat>& finds) {
-    Homecoming home{
-        .reached = arrived, .seconds = length, .haul = {.clover = finds[0].stock, .tickets = finds[1].stock}};
-    if (arrived)
-        for (const auto& [id, stock] : std::span(finds).subspan(2)) home.haul.finds.push_back({id, stock});
+    Homecoming home{.reached = arrived, .seconds = length, .haul = TravelSimulator::HaulOf(finds)};
+    if (!arrived) home.haul.finds.clear();
     return home;
 }
 

@@ -74,9 +74,7 @@ TEST_F(RealTables, HoldAWholeGame) {
     for (const int season : {100000, 200000}) {
         EXPECT_TRUE(db.get_PackageDB_forId(season));
         EXPECT_GE(CountNodes(season, Node::NodeType::Goal), 2);
-        const auto inSeason = [=](const auto& offer) {
-            return offer.id / Define::Package_SepID * Define::Package_SepID == season;
-        };
+        const auto inSeason = [=](const auto& offer) { return Define::PackageOf(offer.id) == season; };
         EXPECT_GE(std::ranges::count_if(db.PassDB.data, inSeason), 3);
     }
 

@@ -4,6 +4,7 @@
 #include "data/save/SaveManager.h"
 #include "pictures/PictureCreator.h"
 #include "pictures/PostcardCanvas.h"
+#include "platform/device/SeededDice.h"
 #include "support/PlayedGame.h"
 #include "support/ScriptedDice.h"
 #include "support/SmallGame.h"
@@ -188,13 +189,27 @@ using PostcardFile = PlayedGame;
 
 // How tools/screenshots gathers the README's postcards: by design, whatever the seed or the table's order.
 TEST_F(PostcardFile, IsWrittenForADesignOfTheTableAndNoOther) {
-    const std::string file = folder.Path() + "/whale.png";
-    Play("skip-tutorial\npicture 405 " + file);
-    const auto bytes = player.host.files.Read(file);
-    ASSERT_TRUE(bytes);
-    const auto postcard = Bitmap::DecodePng(*bytes);
-    ASSERT_TRUE(postcard);
-    EXPECT_EQ(Size(postcard->Width(), postcard->Height()), Size(500, 350));
+    Play("skip-tutorial");
+    // With the same draws each time, only the design can tell two postcards apart.
+    const auto written = [&](int design) {
+        const SeededDice dice(7);
+        const std::string file = fmt::format("{}/{}.png", folder.Path(), design);
+        Play(fmt::format("picture {} {}", design, file));
+        const auto bytes = player.host.files.Read(file);
+        return bytes ? Bitmap::DecodePng(*bytes) : std::nullopt;
+    };
+    const auto composed = [](int design) {
+        const SeededDice dice(7);
+        return PictureCreator::PictureCreate(design, -1, false);
+    };
+    constexpr int WhaleHello = 405, BlanketPicnic = 300;
+    ASSERT_FALSE(std::ranges::equal(composed(WhaleHello).Pixels(), composed(BlanketPicnic).Pixels()));
+    for (const int design : {WhaleHello, BlanketPicnic}) {
+        const auto postcard = written(design);
+        ASSERT_TRUE(postcard) << design;
+        EXPECT_EQ(Size(postcard->Width(), postcard->Height()), Size(500, 350));
+        EXPECT_TRUE(std::ranges::equal(postcard->Pixels(), composed(design).Pixels())) << design;
+    }
     EXPECT_THAT([&] { Play("picture 999 nowhere.png"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no design 999")));
 }

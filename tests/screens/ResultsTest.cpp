@@ -137,6 +137,9 @@ TEST_F(ResultsTest, APageTellsWhatIsNewByTheStocksBeforeTheTrip) {
 }
 
 TEST_F(ResultsTest, ResultsComeInTheirOrderAndAVisitOnlyOnce) {
+    constexpr int SeedBun = 0;
+    SuperGameMaster::GetItem(SeedBun, 2);
+    SuperGameMaster::SaveBagList({SeedBun, -1, -1, -1});
     Arrive(Type::Friend, 0, {0, 0, -1, -1, -1});
     Arrive(Type::GoTravel, 0, {3600});
     PostcardsArrive(1);
@@ -156,7 +159,9 @@ TEST_F(ResultsTest, ResultsComeInTheirOrderAndAVisitOnlyOnce) {
             press HelpPanel.ScreenButton
             until visible NewIcon
             expect MailList[0].title A leaflet from Barnaby)");
+    // The departure that was seen has used up the lunch.
     EXPECT_EQ(SuperGameMaster::get_Flag(Flag::Type::GOTRAVEL), 1);
+    EXPECT_EQ(SuperGameMaster::FindItemStock(SeedBun), 1);
 
     ComeBack();
     Play("expect no visible ResultPanel.PushInfo");

@@ -123,9 +123,9 @@ TEST_F(PlannerTest, AreaEffectsNarrowTheDestinations) {
 
 TEST_F(PlannerTest, NewGroundIsWhereCollectiblesAndThenSpecialtiesAreMissing) {
     Pack(Feast, {{Area, A_NEW_AREA, -1}});
-    SuperGameMaster::GetItem(Define::ItemIDBorder + 0, 1);
+    SuperGameMaster::GetItem(Define::ItemIdOfCollection(0), 1);
     EXPECT_THAT(Goals(), ElementsAre(1001));
-    SuperGameMaster::GetItem(Define::ItemIDBorder + 1, 1);
+    SuperGameMaster::GetItem(Define::ItemIdOfCollection(1), 1);
     EXPECT_THAT(Goals(), ElementsAre(1, 2));
     SuperGameMaster::GetItem(Plum, 1);
     SuperGameMaster::GetItem(Honey, 1);

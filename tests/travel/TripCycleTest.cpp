@@ -10,6 +10,7 @@
 #include "support/ScriptedDice.h"
 #include "support/SmallGame.h"
 #include "travel/EventTimerManager.h"
+#include "travel/Trips.h"
 
 namespace {
 
@@ -198,10 +199,7 @@ struct YearTest : TripCycleTest {
     static void LookAtTheResults() {
         for (const auto& event : Timers::get_ActiveList()) {
             if (event.evtType == Kind::Friend) continue;
-            if (event.evtType == Kind::GoTravel) {
-                Master::set_FlagAdd(Flag::Type::GOTRAVEL, 1);
-                Master::UseBagItem();
-            }
+            if (event.evtType == Kind::GoTravel) Trips::CountDeparture();
             if (event.evtType == Kind::BackHome) Master::AddCount_GoalList(1);
             if (event.evtType == Kind::Picture) {
                 EXPECT_TRUE(Master::DeleteTmpPicture(event.id));

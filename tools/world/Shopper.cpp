@@ -64,9 +64,7 @@ void ExchangeCoupons() {
         Game::GetCoupon(Define::FIRST_COUPON_GET);
     }
     std::vector<PassportDataFormat> offers = Tables().PassDB.data;
-    std::erase_if(offers, [=](const auto& offer) {
-        return offer.id / Define::Package_SepID * Define::Package_SepID != season;
-    });
+    std::erase_if(offers, [=](const auto& offer) { return Define::PackageOf(offer.id) != season; });
     // Waits until the choice is free, or the cheapest offer would be the only one ever taken.
     if (offers.empty() ||
         Game::CouponStock() < std::ranges::max(offers, {}, &PassportDataFormat::coupon).coupon)

@@ -8,10 +8,11 @@
 #include "screens/mail/MailScrollView.h"
 #include "screens/raffle/Prizes.h"
 #include "screens/raffle/RaffelPanel.h"
-#include "screens/results/ResultPanel.h"
 #include "travel/EventTimerManager.h"
+#include "travel/Friends.h"
 #include "travel/LocalEventManager.h"
 #include "travel/Planning.h"
+#include "travel/Trips.h"
 
 using namespace Planning;
 
@@ -77,7 +78,7 @@ void OpenMail() {
 void FeedTheGuest() {
     const auto visits = Events::get_ActEvtList_forType(Type::Friend);
     if (visits.empty() || FriendVisit::Of(visits.front()).fed) return;
-    ResultPanel::LeaveLeaflet(*Tables().CharaDB.Find(visits.front().evtId));
+    Friends::LeaveLeaflet(*Tables().CharaDB.Find(visits.front().evtId));
     auto pantry = Game::GetItemList();
     std::erase_if(pantry, [](const auto& entry) {
         return Tables().ItemDB.Find(entry.id)->type != Item::Type::Specialty;
@@ -156,8 +157,7 @@ private:
                 ++diary.postcardsSent;
                 diary.postcards.emplace(event.evtId, day);
             } else if (event.evtType == Type::GoTravel) {
-                Game::set_FlagAdd(Flag::Type::GOTRAVEL, 1);
-                Game::UseBagItem();
+                Trips::CountDeparture();
             }
             Events::delete_ActEvt_forId(event.id);
         }
@@ -165,7 +165,7 @@ private:
 
     void WelcomeHome(const EventTimerFormat& trip) {
         const int visitsBefore = Game::GetCount_GoalList(trip.evtId);
-        ResultPanel::ApplyTrip(trip);
+        Trips::ApplyHomecoming(trip);
         ++diary.trips;
         if (Game::GetCount_GoalList(trip.evtId) == visitsBefore) return;
         ++diary.arrivals;

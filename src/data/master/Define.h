@@ -116,8 +116,10 @@ inline constexpr int CANVAS_SIZE_MAX_Y = 1138;
 inline constexpr int TIMESPAN_MAX = 2592000;
 extern const DateTime ReleaseDate;
 
-// One number space holds everything that the player can own. Collectibles lie between the two borders, and a
-// content package's ids carry its number in their hundred-thousands.
+// One number space holds everything that the player can own, and a content package's ids carry its number in
+// their hundred-thousands. Within each hundred-thousand, items lie below ItemIDBorder and collectibles from
+// it on, as their collection ids raised by ItemIDBorder. The base game's collectibles end at
+// CollectionIDBorder: its ids of that kind from there up to Package_SepID give nothing.
 inline constexpr int FourLeafCloverID = 1000;
 inline constexpr int RadioID = 9000;
 inline constexpr int CouponID = -2;
@@ -126,12 +128,23 @@ inline constexpr int CollectionIDBorder = 30000;
 inline constexpr int Package_SepID = 100000;
 inline constexpr int PRIZE_WHITE_ID = 0;
 
-// Among the ids that the player can be given, a collectible is its collection id raised by ItemIDBorder.
+// The package that an id belongs to; 0 for the base game's ids.
+constexpr int PackageOf(int id) {
+    return id / Package_SepID * Package_SepID;
+}
+// Whether the id names a collectible rather than an item.
 constexpr bool IsCollectible(int itemId) {
     return itemId % Package_SepID >= ItemIDBorder;
 }
+// A collectible's id past the end of the base game's, which gives nothing.
+constexpr bool IsPastTheCollectibles(int itemId) {
+    return itemId >= CollectionIDBorder && itemId < Package_SepID;
+}
 constexpr int CollectionIdOf(int itemId) {
     return itemId - ItemIDBorder;
+}
+constexpr int ItemIdOfCollection(int collectionId) {
+    return collectionId + ItemIDBorder;
 }
 
 // Currencies and caps

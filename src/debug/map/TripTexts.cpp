@@ -59,9 +59,9 @@ std::string FindId(const ItemListFormat& find) {
 }
 
 std::string FindName(const ItemListFormat& find) {
-    constexpr int CloverId = -1, TicketId = -2, FirstSpecialty = 3000, LastSpecialty = 3999;
-    if (find.id == CloverId) return Coloured("green", format("みつ葉*{}", find.stock));
-    if (find.id == TicketId) return Coloured("olive", format("福引き*{}", find.stock));
+    constexpr int FirstSpecialty = 3000, LastSpecialty = 3999;
+    if (find.id == TravelSimulator::CloverEntry) return Coloured("green", format("みつ葉*{}", find.stock));
+    if (find.id == TravelSimulator::TicketEntry) return Coloured("olive", format("福引き*{}", find.stock));
 
     const int number = find.id % Define::Package_SepID;
     if (number >= Define::CollectionIDBorder) return "";

@@ -88,7 +88,7 @@ void DebugButton::Debug_TrashItem() {
 
 void DebugButton::Debug_Collection() {
     for (const CollectionDataFormat& collectible : SuperGameMaster::sDataBase->CollectDB.data)
-        SuperGameMaster::GetItem(Define::ItemIDBorder + collectible.id, 1);
+        SuperGameMaster::GetItem(Define::ItemIdOfCollection(collectible.id), 1);
     Journal::Info("[DebugButton] 逸品取得");
 }
 

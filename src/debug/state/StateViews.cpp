@@ -72,9 +72,9 @@ std::string OwnedOfPackages(std::string_view kind, const std::vector<int>& ids,
                             std::string (*describe)(int)) {
     std::string text = format("\n【取得 Pkg {}】[{}] -------------------------------- \n", kind, ids.size());
     for (const int id : ids) {
-        const int package = id / Define::Package_SepID * Define::Package_SepID;
-        text += Tables().get_PackageDB_forId(package) ? format(" > {} ( {})\n", id, describe(id))
-                                                      : format(" > {}\n", id);
+        text += Tables().get_PackageDB_forId(Define::PackageOf(id))
+                    ? format(" > {} ( {})\n", id, describe(id))
+                    : format(" > {}\n", id);
     }
     return text;
 }

@@ -62,7 +62,7 @@ void PassportScrollView::CreateButton() {
             Journal::Warning("[PassportScrollView] アイテムデータが見つかりませんでした：{}", offer.itemId);
             continue;
         }
-        if (offer.id / Define::Package_SepID * Define::Package_SepID != season) continue;
+        if (Define::PackageOf(offer.id) != season) continue;
 
         auto& button = btnPref.Instantiate<PassportButton>(contentsList);
         button.SetId(offer.id);

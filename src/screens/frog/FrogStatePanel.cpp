@@ -30,8 +30,7 @@ bool Holds(int counter, Flag::Sign sign, int value) {
 }  // namespace
 
 bool FrogStatePanel::Reached(const AchieveDataFormat& row) {
-    const int package =
-        row.id >= Define::Package_SepID ? row.id / Define::Package_SepID * Define::Package_SepID : -1;
+    const int package = row.id >= Define::Package_SepID ? Define::PackageOf(row.id) : -1;
     for (std::size_t i = 0; i < row.flagType.size(); ++i) {
         const int value = row.flagValue.at(i);
         if (!Holds(Game::get_Flag(row.flagType[i], package, value), row.flagSign.at(i), value)) return false;

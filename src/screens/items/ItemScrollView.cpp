@@ -32,7 +32,7 @@ constexpr Color Dimmed = Color::Grey(0.7f);
 std::string InfoOf(const ItemDataFormat& item) {
     if (std::ranges::count(item.effectElm, Item::EffectElm::A_PROMO) == 0) return item.info;
     const LocalEventManager& season = *Game::localEventManager;
-    if (item.id / Define::Package_SepID * Define::Package_SepID != season.GetEventID())
+    if (Define::PackageOf(item.id) != season.GetEventID())
         return item.info + "\n" + Text(Lang::TextDB::ItemScrollView_CreateButton_ItemExpired);
     const DateTime::Fields last = season.GetLastEventTime().Split();
     return item.info + "\n" +

@@ -1,15 +1,11 @@
 // The chain of results, and what each of them applies. The strip of pages is in ResultPanelStrip.cpp.
 #include "screens/results/ResultPanel.h"
 
-#include <algorithm>
-
 #include "data/SuperGameMaster.h"
-#include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "data/master/Text.h"
 #include "data/save/EventValues.h"
 #include "foundation/behaviours/FlickCheaker.h"
-#include "platform/device/Dice.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -21,6 +17,8 @@
 #include "screens/results/PictureResultPanel.h"
 #include "screens/results/TravelResultPanel.h"
 #include "travel/EventTimerManager.h"
+#include "travel/Friends.h"
+#include "travel/Trips.h"
 
 using Lang::TextDB;
 using EventType = TimerEvent::Type;
@@ -41,36 +39,7 @@ std::string AboutFrog(TextDB text) {
     return Text(text, SuperGameMaster::GetFrogName());
 }
 
-void RecordTripTime(int seconds) {
-    const int shortest = SuperGameMaster::get_Flag(Flag::Type::TRAVEL_TIMEMIN);
-    if (shortest == 0 || seconds < shortest) SuperGameMaster::set_Flag(Flag::Type::TRAVEL_TIMEMIN, seconds);
-    if (seconds > SuperGameMaster::get_Flag(Flag::Type::TRAVEL_TIMEMAX))
-        SuperGameMaster::set_Flag(Flag::Type::TRAVEL_TIMEMAX, seconds);
-}
-
 }  // namespace
-
-void ResultPanel::ApplyTrip(const EventTimerFormat& trip) {
-    const Homecoming home = Homecoming::Of(trip);
-    RecordTripTime(home.seconds);
-    if (home.reached) SuperGameMaster::AddCount_GoalList(trip.evtId);
-    SuperGameMaster::getCloverPoint(home.haul.clover);
-    SuperGameMaster::GetTicket(home.haul.tickets);
-    for (const auto [id, count] : home.haul.finds) SuperGameMaster::GetItem(id, count);
-    EventTimerManager::delete_ActEvt_forId(trip.id);
-}
-
-void ResultPanel::LeaveLeaflet(const CharacterDataFormat& visitor) {
-    if (Dice::Get().Range(0, 100) >= Define::Leaflet_Per) return;
-    if (std::ranges::count(SuperGameMaster::saveData->MailList, Mail::EvtId::Leaflet,
-                           &MailEventFormat::mailEvt))
-        return;
-    MailEventFormat leaflet{
-        .title = Text(TextDB::ResultPanel_LoadMessage_Friend_LeafletTitle__1, visitor.name),
-        .senderCharaId = visitor.id,
-        .mailEvt = Mail::EvtId::Leaflet};
-    SuperGameMaster::CreateMailEvt(leaflet);
-}
 
 void ResultPanel::Describe(Description<ResultPanel>& d) {
     d.Field("InfoButton", &ResultPanel::InfoButton);
@@ -187,7 +156,7 @@ void ResultPanel::LoadTrip(const EventTimerFormat& trip) {
     page.Controller = this;
     const Homecoming home = Homecoming::Of(trip);
     page.CreateResult(home.reached, trip.id, home.haul, trip.evtId);
-    ApplyTrip(trip);
+    Trips::ApplyHomecoming(trip);
 }
 
 void ResultPanel::LoadPicture() {
@@ -208,8 +177,7 @@ void ResultPanel::LoadMessage() {
         case ResultMode::GoTravel:
             ShowInfo(LabelColor::Red_Travel, AboutFrog(TextDB::ResultPanel_LoadMessage_GoTravel_Msg__1));
             DeleteFirstActive(EventType::GoTravel);
-            SuperGameMaster::set_FlagAdd(Flag::Type::GOTRAVEL, 1);
-            SuperGameMaster::UseBagItem();
+            Trips::CountDeparture();
             break;
         case ResultMode::Drift:
             ShowInfo(LabelColor::Red_Travel, AboutFrog(TextDB::ResultPanel_LoadMessage_Drift_Msg__1));
@@ -230,7 +198,7 @@ void ResultPanel::LoadVisit() {
     visit.announced = 1;
     EventTimerManager::set_ActEvt_forId(event.id, visit.Values());
     ShowInfo(LabelColor::Yellow_Friend, Text(TextDB::ResultPanel_LoadMessage_Friend_Msg__1, visitor.name));
-    LeaveLeaflet(visitor);
+    Friends::LeaveLeaflet(visitor);
 }
 
 void ResultPanel::PushInfo() {

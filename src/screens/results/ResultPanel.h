@@ -17,7 +17,6 @@ class Image;
 class Label;
 class MailScrollView;
 class PartPanel;
-struct CharacterDataFormat;
 struct EventTimerFormat;
 
 class ResultPanel : public ScreenPanel {
@@ -45,10 +44,6 @@ public:
     void DeletePictureResultPanel(int _evtId);
     // Forgets a postcard that has arrived, if it is still there.
     static void DeletePictureEvt(int _evtId);
-    // Counts a return home, grants what it brought, and deletes its event.
-    static void ApplyTrip(const EventTimerFormat& trip);
-    // The mailbox holds one leaflet at most.
-    static void LeaveLeaflet(const CharacterDataFormat& visitor);
 
     Ref<FlickCheaker> S_FlickChecker;
     Ref<CloverPanel> CloverUI;

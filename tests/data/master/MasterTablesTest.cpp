@@ -145,4 +145,27 @@ TEST(Define, AVersionTextBecomesOneNumber) {
     EXPECT_EQ(Define::VERSION(), 1.21f);
 }
 
+// A package's collectibles run on past the border at which the base game's end.
+TEST(Define, AnIdTellsItsPackageAndWhetherItNamesACollectible) {
+    const struct {
+        int id, package;
+        bool collectible, pastTheCollectibles;
+    } cases[] = {{Define::CouponID, 0, false, false},
+                 {9999, 0, false, false},
+                 {10000, 0, true, false},
+                 {29999, 0, true, false},
+                 {30000, 0, true, true},
+                 {99999, 0, true, true},
+                 {103000, 100000, false, false},
+                 {110000, 100000, true, false},
+                 {130000, 100000, true, false},
+                 {199999, 100000, true, false},
+                 {210000, 200000, true, false}};
+    for (const auto& [id, package, collectible, pastTheCollectibles] : cases) {
+        EXPECT_EQ(Define::PackageOf(id), package) << id;
+        EXPECT_EQ(Define::IsCollectible(id), collectible) << id;
+        EXPECT_EQ(Define::IsPastTheCollectibles(id), pastTheCollectibles) << id;
+    }
+}
+
 }  // namespace
