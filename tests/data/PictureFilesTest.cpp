@@ -172,6 +172,30 @@ TEST_F(PictureFiles, WithoutAnIndexToReadThePicturesAreGatheredAndTheIndexIsKept
     }
 }
 
+// A picture whose file is gone while its copy stays, as a restore that could not be written leaves it, is
+// gathered with the others when there is no index to read, and comes back from its copy.
+TEST_F(PictureFiles, WithoutAnIndexToReadAPictureThatOnlyItsCopyHoldsIsGatheredToo) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged index" : "no index");
+        EmptyFolder();
+        ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
+        const std::string second = "Picture" + saves->album_Path[1];
+        files.Remove(Path(second));
+        for (const std::string ending : {"", ".back"}) {
+            if (damaged)
+                Put(Index + ending, Bytes{0xFF});
+            else
+                files.Remove(Path(Index + ending));
+        }
+
+        Reload();
+        EXPECT_THAT(Album(), ElementsAre(1, 2));
+        EXPECT_TRUE(Get(second));
+        Reload();
+        EXPECT_THAT(Album(), ElementsAre(1, 2));
+    }
+}
+
 // A folder at the index's name could never be written over, and would cost every postcard to come.
 TEST_F(PictureFiles, AFolderAtTheIndexsNameIsSetAside) {
     for (const std::string ending : {"", ".back"}) {
