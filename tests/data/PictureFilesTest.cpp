@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "data/SaveFolder.h"
@@ -170,6 +172,30 @@ TEST_F(PictureFiles, WithoutAnIndexToReadThePicturesAreGatheredAndTheIndexIsKept
     }
 }
 
+// A picture whose file is gone while its copy stays, as a restore that could not be written leaves it, is
+// gathered with the others when there is no index to read, and comes back from its copy.
+TEST_F(PictureFiles, WithoutAnIndexToReadAPictureThatOnlyItsCopyHoldsIsGatheredToo) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged index" : "no index");
+        EmptyFolder();
+        ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
+        const std::string second = "Picture" + saves->album_Path[1];
+        files.Remove(Path(second));
+        for (const std::string ending : {"", ".back"}) {
+            if (damaged)
+                Put(Index + ending, Bytes{0xFF});
+            else
+                files.Remove(Path(Index + ending));
+        }
+
+        Reload();
+        EXPECT_THAT(Album(), ElementsAre(1, 2));
+        EXPECT_TRUE(Get(second));
+        Reload();
+        EXPECT_THAT(Album(), ElementsAre(1, 2));
+    }
+}
+
 // A folder at the index's name could never be written over, and would cost every postcard to come.
 TEST_F(PictureFiles, AFolderAtTheIndexsNameIsSetAside) {
     for (const std::string ending : {"", ".back"}) {
@@ -186,14 +212,24 @@ TEST_F(PictureFiles, AFolderAtTheIndexsNameIsSetAside) {
     }
 }
 
-// What stands in the way of a write is not blamed on the disk.
+// What stands in the way of a write is not blamed on the disk: a folder at a file's name, or anything but a
+// folder at the picture folder's, a link that leads nowhere included.
 TEST_F(PictureFiles, AWriteThatSomethingOtherThanAFileStopsSaysSo) {
+    const auto inPlaceOfTheFolder = [this](const std::function<void(const std::string&)>& plant) {
+        return [this, plant] {
+            std::filesystem::remove_all(Path("Picture"));
+            plant(Path("Picture"));
+        };
+    };
     const std::pair<std::function<void()>, Lang::TextDB> cases[] = {
         {[this] { folder.Write(Index + ".draft/theirs", "theirs"); }, Lang::TextDB::Save_NameTaken},
-        {[this] {
-             std::filesystem::remove_all(Path("Picture"));
-             folder.Write("Picture", "theirs");
-         },
+        {inPlaceOfTheFolder([this](const std::string&) { folder.Write("Picture", "theirs"); }),
+         Lang::TextDB::Save_NameTaken},
+        {inPlaceOfTheFolder([](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }),
+         Lang::TextDB::Save_NameTaken},
+        {inPlaceOfTheFolder([this](const std::string& path) {
+             std::filesystem::create_directory_symlink(Path("nowhere"), path);
+         }),
          Lang::TextDB::Save_NameTaken},
         {[this] { files.FailWritesOf(Index); }, Lang::TextDB::Save_WriteFailed},
     };

@@ -79,8 +79,12 @@ bool NameIsTaken(const std::string& path) {
     const Files& files = Files::Get();
     // A write removes a file at its draft's name first, so what outlives a failed one is no file.
     if (files.Exists(path + WholeFile::DraftEnding)) return true;
+    if (files.Exists(path) && !IsPlainFile(path)) return true;
+    // Anything but a folder keeps the folder from being made, a link that leads nowhere too.
     const std::string folder = path.substr(0, path.rfind('/'));
-    return (files.Exists(path) && !IsPlainFile(path)) || IsPlainFile(folder);
+    const Files::Kind kind = files.KindOf(folder);
+    return kind == Files::Kind::File || kind == Files::Kind::Other ||
+           (kind == Files::Kind::Nothing && files.Exists(folder));
 }
 
 }  // namespace SaveFiles

@@ -62,7 +62,7 @@ bool IsStampedName(std::string_view name, std::string_view prefix, std::string_v
 bool SetAside(const std::string& path);
 
 // Whether a write to the path can have failed for something in its way, rather than for want of room: a
-// folder or the like at its name, or a file in place of its folder.
+// folder or the like at its name, or anything but a folder in place of its folder.
 bool NameIsTaken(const std::string& path);
 
 }  // namespace SaveFiles

@@ -63,6 +63,17 @@ bool IsWrittenByTheGame(std::string_view file) {
            IsNameOf(SaveType::Temp, name) || IsNameOf(SaveType::Temp, name, copy);
 }
 
+// The album's files, in the order of their names, also one that only its copy holds: a picture whose file
+// could not be written again from its copy.
+std::vector<std::string> AlbumFilesInFolder() {
+    std::vector<std::string> names = ListFolder(SaveType::Album);
+    for (const std::string& copy : ListFolder(SaveType::Album, BackupOf(std::string(PictureEnding))))
+        names.push_back(copy.substr(0, copy.size() - BackupOf("").size()));
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    return names;
+}
+
 void MakePictureFolder() {
     const std::string folder = Define::SaveName_Binary_PicDir();
     if (!Files::Get().Exists(folder) && Files::Get().MakeFolder(folder))
@@ -302,7 +313,7 @@ void SaveManager::CheckPictureDirectory() {
 // loading.
 void SaveManager::RebuildIndex() {
     indexSource = IndexSource::Folder;
-    album_Path = ListFolder(SaveType::Album);
+    album_Path = AlbumFilesInFolder();
     tmp_Path = ListFolder(SaveType::Temp);
     Journal::Warning("[SaveManager] ◆ 写真ファイルを検出しました：{}", album_Path.size());
     Update_PictureIndex();
@@ -310,7 +321,7 @@ void SaveManager::RebuildIndex() {
 
 // Takes up the album that is already in the folder, ahead of the loading.
 void SaveManager::AdoptStoredPictures() {
-    if (ReadIndex(false) && ReadIndex(true)) album_Path = ListFolder(SaveType::Album);
+    if (ReadIndex(false) && ReadIndex(true)) album_Path = AlbumFilesInFolder();
 }
 
 // As with the record, an index that could not be read is set aside before anything is written in its
@@ -373,13 +384,9 @@ Routine SaveManager::LoadIndex(bool back) {
     SuperGameMaster::LoadingProgress += 5;
 }
 
-// The album files, and copies without one, that no entry names, also behind the picture folder's name.
+// The album files that no entry names, also behind the picture folder's name.
 std::vector<std::string> SaveManager::UnlistedAlbumFiles() const {
-    std::vector<std::string> names = ListFolder(SaveType::Album);
-    for (const std::string& copy : ListFolder(SaveType::Album, BackupOf(std::string(PictureEnding))))
-        names.push_back(copy.substr(0, copy.size() - BackupOf("").size()));
-    std::ranges::sort(names);
-    names.erase(std::ranges::unique(names).begin(), names.end());
+    std::vector<std::string> names = AlbumFilesInFolder();
     std::erase_if(names, [this](const std::string& name) {
         return std::ranges::any_of(album_Path, [&name](const std::string& entry) {
             return PictureIndex::FileNameOf(entry) == name;
