@@ -1,4 +1,4 @@
+// Makes the platform's own components known to layouts.
 #pragma once
 
-// Makes the platform's own components known to layouts.
 void RegisterPlatformComponents();

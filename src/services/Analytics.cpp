@@ -10,6 +10,7 @@
 
 namespace Analytics {
 
+// Append keeps the log within this by dropping its oldest lines, so a longer file is not the log.
 constexpr std::size_t MaxFileSize = 64 * 1024;
 
 std::string FilePath() {
@@ -18,8 +19,7 @@ std::string FilePath() {
 
 namespace {
 
-// The lines kept so far. The log never grows past MaxFileSize, so a longer file is not the log, and it is
-// started anew rather than read whole.
+// The lines kept so far. A file longer than MaxFileSize is started anew rather than read whole.
 std::string KeptLines() {
     const Bytes kept = Files::Get().Read(FilePath(), MaxFileSize + 1).value_or(Bytes());
     if (kept.size() <= MaxFileSize) return std::string(AsText(kept));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "data/master/Define.h"
 #include "support/ScriptedDice.h"
@@ -263,10 +264,12 @@ TEST_F(PlannerTest, APlanIsADepartureAReturnAndItsPostcards) {
     EXPECT_THAT(Only(Kind::BackHome).evtValue, ElementsAre(0, 1800, 7, 2, Define::ItemIDBorder, 1));
     EXPECT_EQ(Record().lastTravelTime, 2800);
 
-    std::vector<std::vector<int>> postcards;
+    // Whole lists of values, as the save holds them, so that a change of their order shows.
+    using Postcard = std::tuple<int, int, std::vector<int>>;
+    std::vector<Postcard> postcards;
     for (const auto& event : EventTimerManager::get_TimerEvtList_forType(Kind::Picture))
-        postcards.push_back({event.timeSpanSec, event.evtId, event.evtValue.at(0)});
-    EXPECT_THAT(postcards, ElementsAre(ElementsAre(2200, 0, Newt), ElementsAre(2800, 4, Newt)));
+        postcards.emplace_back(event.timeSpanSec, event.evtId, event.evtValue);
+    EXPECT_THAT(postcards, ElementsAre(Postcard(2200, 0, {Newt}), Postcard(2800, 4, {Newt})));
 }
 
 TEST_F(PlannerTest, TheFrogComesHomeWhateverTheGoal) {

@@ -1,3 +1,4 @@
+// Bytes as files and the network carry them, and the same bytes seen as text.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
+// Makes every widget known to layouts.
 #pragma once
 
-// Makes every widget known to layouts.
 void RegisterWidgets();
