@@ -76,9 +76,10 @@ private:
         } else if constexpr (std::same_as<T, DateTime>) {
             target = Expect<DateTime>(value);
         } else if constexpr (std::same_as<T, std::string>) {
-            Copy(target, ObjectAt<std::string_view>(value));
+            Copy(target, ObjectAt<std::string_view>(value), SaveFiles::MostRecordBytes);
         } else if constexpr (std::same_as<T, Bytes>) {
-            Copy(target, ObjectAt<ByteView>(value));
+            // The only bytes of a record are its pictures.
+            Copy(target, ObjectAt<ByteView>(value), SaveFiles::MostPictureBytes);
         } else if constexpr (RecordCodec::List<T>) {
             FillList(target, value);
         } else {
@@ -88,7 +89,10 @@ private:
         }
     }
 
-    void Copy(auto& target, const auto& source) {
+    // A text longer than the save file, or a picture longer than any picture's file, could never be kept or
+    // read back: it is damage, however much the old file holds, and is found before it is copied.
+    void Copy(auto& target, const auto& source, std::size_t most) {
+        if (source.size() > most) throw FormatError("a text or a picture is longer than any that is kept");
         Spend(toCopy, source.size());
         target.assign(source.begin(), source.end());
     }
