@@ -62,6 +62,11 @@ bool IsStampedName(std::string_view name, std::string_view prefix, std::string_v
     return std::ranges::all_of(stamp, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsUnreadable(const std::string& path) {
+    // Reading none of its bytes still opens it.
+    return !Files::Get().Read(path, 0) && Files::Get().Exists(path);
+}
+
 bool SetAside(const std::string& path) {
     Files& files = Files::Get();
     if (!files.Exists(path)) return true;

@@ -36,6 +36,9 @@ std::optional<SaveDataFormat> SaveManager::Load_Binary(bool isBackup) {
     SaveDataFormat record;
     const ReadResult failure = ReadRecord(RecordPath(isBackup), record);
     if (!failure) {
+        // Beside a save that reads, the backup is not read, and is written anew. What cannot be read at its
+        // name, such as a folder, is kept all the same, and no longer stands in the way of every start.
+        if (SaveFiles::IsUnreadable(RecordPath(true))) toKeep.insert(RecordPath(true));
         Save_Binary_BackUp(record);
         return Upgraded(std::move(record));
     }
