@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "data/SaveFolder.h"
@@ -186,14 +188,22 @@ TEST_F(PictureFiles, AFolderAtTheIndexsNameIsSetAside) {
     }
 }
 
-// What stands in the way of a write is not blamed on the disk.
+// What stands in the way of a write is not blamed on the disk: also a file, a pipe or a link to nothing in
+// place of the picture folder.
 TEST_F(PictureFiles, AWriteThatSomethingOtherThanAFileStopsSaysSo) {
+    const auto inPlaceOfTheFolder = [this](const std::function<void(const std::string&)>& put) {
+        return [this, put] {
+            std::filesystem::remove_all(Path("Picture"));
+            put(Path("Picture"));
+        };
+    };
     const std::pair<std::function<void()>, Lang::TextDB> cases[] = {
         {[this] { folder.Write(Index + ".draft/theirs", "theirs"); }, Lang::TextDB::Save_NameTaken},
-        {[this] {
-             std::filesystem::remove_all(Path("Picture"));
-             folder.Write("Picture", "theirs");
-         },
+        {inPlaceOfTheFolder([this](const std::string&) { folder.Write("Picture", "theirs"); }),
+         Lang::TextDB::Save_NameTaken},
+        {inPlaceOfTheFolder([](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }),
+         Lang::TextDB::Save_NameTaken},
+        {inPlaceOfTheFolder([this](const std::string&) { folder.Link("Picture", Path("nowhere")); }),
          Lang::TextDB::Save_NameTaken},
         {[this] { files.FailWritesOf(Index); }, Lang::TextDB::Save_WriteFailed},
     };

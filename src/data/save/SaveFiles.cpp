@@ -85,7 +85,8 @@ bool NameIsTaken(const std::string& path) {
     // A write removes a file at its draft's name first, so what outlives a failed one is no file.
     if (files.Exists(path + WholeFile::DraftEnding)) return true;
     const std::string folder = path.substr(0, path.rfind('/'));
-    return (files.Exists(path) && !IsPlainFile(path)) || IsPlainFile(folder);
+    return (files.Exists(path) && !IsPlainFile(path)) ||
+           (files.Exists(folder) && files.KindOf(folder) != Files::Kind::Folder);
 }
 
 }  // namespace SaveFiles

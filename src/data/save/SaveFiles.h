@@ -66,7 +66,7 @@ bool IsUnreadable(const std::string& path);
 bool SetAside(const std::string& path);
 
 // Whether a write to the path can have failed for something in its way, rather than for want of room: a
-// folder or the like at its name, or a file in place of its folder.
+// folder or the like at its name, or a file, a pipe or a link to nothing in place of its folder.
 bool NameIsTaken(const std::string& path);
 
 }  // namespace SaveFiles
