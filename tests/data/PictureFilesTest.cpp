@@ -336,6 +336,22 @@ TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
     }
 }
 
+// A damaged index may name one picture more than once. Deleting an entry leaves the picture to the others.
+TEST_F(PictureFiles, APictureThatTwoEntriesNameOutlivesTheDeletionOfOne) {
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
+    const std::string first = saves->album_Path[0];
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{{first, saves->album_Path[1], first}, {}}.Encode());
+    Reload();
+    ASSERT_THAT(Album(), ElementsAre(1, 2, 1));
+
+    EXPECT_TRUE(saves->Delete_Picture(SaveType::Album, 2));
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1, 2));
+    EXPECT_TRUE(saves->Delete_Picture(SaveType::Album, 0));
+    EXPECT_FALSE(Get("Picture" + first));
+}
+
 TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
     ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddToAlbum(3) && AddPostcard(9));
     // A folder above the picture folder may begin with its name too. An entry that already begins with it

@@ -74,6 +74,13 @@ bool CannotBeRead(const SaveFiles::ReadFailure& failure) {
     return !failure.Missing() && !failure.Damaged();
 }
 
+// Whether one of the entries leads to the file of that name.
+bool NamesFile(const std::vector<std::string>& entries, std::string_view name) {
+    return std::ranges::any_of(entries, [&name](const std::string& entry) {
+        return PictureIndex::FileNameOf(entry) == PictureIndex::FileNameOf(name);
+    });
+}
+
 // The picture goes last, so that an interruption leaves no copy or thumbnail without it. Only an album
 // picture has a thumbnail. A damaged index may name any file of the folder, so only a name that the game
 // gives is deleted, also one behind the picture folder's own name, as older versions left some.
@@ -231,7 +238,8 @@ bool SaveManager::Delete_Picture(SaveType sType, int chgIdx) {
         if (sType == SaveType::Album) names.insert(names.begin() + chgIdx, name);
         return false;
     }
-    RemovePictureFiles(sType, name);
+    // A damaged index may name one file twice, and the other entry keeps it.
+    if (!NamesFile(album_Path, name) && !NamesFile(tmp_Path, name)) RemovePictureFiles(sType, name);
     return true;
 }
 
@@ -380,11 +388,7 @@ std::vector<std::string> SaveManager::UnlistedAlbumFiles() const {
         names.push_back(copy.substr(0, copy.size() - BackupOf("").size()));
     std::ranges::sort(names);
     names.erase(std::ranges::unique(names).begin(), names.end());
-    std::erase_if(names, [this](const std::string& name) {
-        return std::ranges::any_of(album_Path, [&name](const std::string& entry) {
-            return PictureIndex::FileNameOf(entry) == name;
-        });
-    });
+    std::erase_if(names, [this](const std::string& name) { return NamesFile(album_Path, name); });
     return names;
 }
 
