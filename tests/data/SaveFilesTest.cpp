@@ -91,12 +91,13 @@ TEST_F(SaveFile, ANewGameThatIsCutShortStillKeepsBothUnreadableFiles) {
     }
 }
 
-// The notice names a full disk only when nothing else stands in the way. A folder at the backup's own name
-// is set aside, as at the save's.
+// The notice names a full disk only when nothing else stands in the way, and the system did not refuse the
+// write. A folder at the backup's own name is set aside, as at the save's.
 TEST_F(SaveFile, AFailedBackupDoesNotCostTheRecordThatWasRead) {
     const std::pair<std::function<void()>, std::vector<Lang::TextDB>> cases[] = {
         {[this] { files.FailWritesOf(".back"); }, {Lang::TextDB::Save_WriteFailed}},
         {[this] { folder.Write(Backup + ".draft/theirs", "theirs"); }, {Lang::TextDB::Save_NameTaken}},
+        {[this] { files.RefuseWritesIn(folder.Path()); }, {Lang::TextDB::Save_WriteRefused}},
         {[this] { folder.Write(Backup + "/theirs", "theirs"); }, {}},
     };
     for (const auto& [obstruct, notices] : cases) {
