@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/SaveFolder.h"
+#include "data/master/Define.h"
 #include "data/save/ByteConverter.h"
 #include "data/save/PictureFormat.h"
 #include "data/save/SaveFiles.h"
@@ -158,11 +159,13 @@ TEST_F(OldSaves, OneThatCannotBeConvertedIsSetAsideAndThePlayerToldOnce) {
 
 // Far more than any save, in a file that may be vast and yet take no room on the disk: an array of booleans
 // that claims more than the file holds, one that holds millions, a list that claims millions of empty
-// slots, and a picture longer than any picture's file, which would otherwise be written out twice. Each is
-// damage, and the game goes on from its own save.
+// slots, a picture longer than any picture's file, which would otherwise be written out twice, and more
+// pictures than the album holds, each of which would cost a write of the index. Each is damage, and the
+// game goes on from its own save.
 TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
     constexpr int Vast = 0x7FFFFFFF, Millions = 3 << 20;
     constexpr int PastAnyPicture = SaveFiles::MostPictureBytes + 1;
+    constexpr int PastTheAlbum = Define::ALBUM_PAGE_MAX * Define::ALBUM_SET_PICTURES + 1;
     struct OldSave {
         Bytes stream;
         std::uintmax_t grownTo = 0;
@@ -179,6 +182,12 @@ TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
              .Raw({2})
              .Zeros(PastAnyPicture)
              .Raw({11})},
+        {[] {
+            Stream crowded("albumPicture");
+            crowded.List(PastTheAlbum).Record(16, {3, PastTheAlbum});
+            for (int id = 4; id < 4 + PastTheAlbum; ++id) crowded.Record(15, {id, 1}).Raw({2, 1});
+            return crowded.Raw({11});
+        }()},
     };
     for (std::size_t kind = 0; kind < std::size(oldSaves); ++kind) {
         SCOPED_TRACE(kind);
