@@ -336,6 +336,27 @@ TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
     }
 }
 
+// However many postcards a damaged index names that cannot be had, or that are an event's postcard again,
+// the start forgets them with one write of the index, and keeps one postcard of each event.
+TEST_F(PictureFiles, PostcardsToForgetCostOneWriteOfTheIndexHoweverMany) {
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    const std::string postcard = saves->tmp_Path[0];
+    std::vector<std::string> postcards = {postcard};
+    for (int i = 0; i < 1000; ++i)
+        postcards.insert(postcards.end(), {postcard, "/lost-" + std::to_string(i)});
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{saves->album_Path, postcards}.Encode());
+
+    const int writesBefore = files.writes;
+    Reload();
+    EXPECT_LT(files.writes - writesBefore, 5);
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_THAT(PictureIndex::Decode(*Get(Index)).tmp, ElementsAre(postcard));
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_THAT(saves->tmpPicture, ElementsAre(Png(9)));
+}
+
 // A damaged index may name one picture more than once. Deleting an entry leaves the picture to the others.
 TEST_F(PictureFiles, APictureThatTwoEntriesNameOutlivesTheDeletionOfOne) {
     ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
