@@ -85,14 +85,13 @@ Routine PictureCreator::Proc() {
 
 void PictureCreator::DropStalePostcards() {
     SaveManager& files = *SuperGameMaster::saveMgr;
-    bool dropped = false;
-    for (int index = static_cast<int>(files.tmpPictureId.size()) - 1; index >= 0; --index) {
+    std::vector<int> stale;
+    for (int index = 0; index < std::ssize(files.tmpPictureId); ++index) {
         const auto event = EventTimerManager::get_ActEvt_forId(files.tmpPictureId[index]);
-        if (event && event->evtType == TimerEvent::Type::Picture) continue;
-        files.Delete_Picture(Picture::SaveType::Temp, index);
-        dropped = true;
+        if (!event || event->evtType != TimerEvent::Type::Picture) stale.push_back(index);
     }
-    if (!dropped) return;
+    if (stale.empty()) return;
+    files.Delete_Pictures(Picture::SaveType::Temp, stale);
     Journal::Info("[PictureCreator] tmpPicture に余分なデータが含まれてたため、削除しました");
     Journal::Info("[PictureCreator] tmpPictureId に余分なデータが含まれてたため、削除しました");
 }

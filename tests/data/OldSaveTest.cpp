@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "data/SaveFolder.h"
+#include "data/master/Define.h"
 #include "data/save/ByteConverter.h"
 #include "data/save/PictureFormat.h"
+#include "data/save/SaveFiles.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -156,10 +158,14 @@ TEST_F(OldSaves, OneThatCannotBeConvertedIsSetAsideAndThePlayerToldOnce) {
 }
 
 // Far more than any save, in a file that may be vast and yet take no room on the disk: an array of booleans
-// that claims more than the file holds, one that holds millions, and a list that claims millions of empty
-// slots. Each is damage, and the game goes on from its own save.
+// that claims more than the file holds, one that holds millions, a list that claims millions of empty
+// slots, a picture longer than any picture's file, which would otherwise be written out twice, and more
+// pictures than the album holds, each of which would cost a write of the index. Each is damage, and the
+// game goes on from its own save.
 TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
     constexpr int Vast = 0x7FFFFFFF, Millions = 3 << 20;
+    constexpr int PastAnyPicture = SaveFiles::MostPictureBytes + 1;
+    constexpr int PastTheAlbum = Define::ALBUM_PAGE_MAX * Define::ALBUM_SET_PICTURES + 1;
     struct OldSave {
         Bytes stream;
         std::uintmax_t grownTo = 0;
@@ -169,6 +175,19 @@ TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
         {Stream("other").Record(15, {2, Millions}).Raw({1}).Zeros(Millions).Raw({11})},
         {Stream("ItemList").List(Millions).Record(16, {3, Millions}).Record(14, {Millions}).Raw({11}),
          std::uintmax_t(1) << 20},
+        {Stream("albumPicture")
+             .List(1)
+             .Record(16, {3, 1})
+             .Record(15, {4, PastAnyPicture})
+             .Raw({2})
+             .Zeros(PastAnyPicture)
+             .Raw({11})},
+        {[] {
+            Stream crowded("albumPicture");
+            crowded.List(PastTheAlbum).Record(16, {3, PastTheAlbum});
+            for (int id = 4; id < 4 + PastTheAlbum; ++id) crowded.Record(15, {id, 1}).Raw({2, 1});
+            return crowded.Raw({11});
+        }()},
     };
     for (std::size_t kind = 0; kind < std::size(oldSaves); ++kind) {
         SCOPED_TRACE(kind);
@@ -184,6 +203,7 @@ TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
         EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_OldSaveSetAside));
         EXPECT_FALSE(Get(Old));
         EXPECT_EQ(Kept().size(), 1u);
+        EXPECT_THAT(saves->album_Path, IsEmpty());
     }
 }
 

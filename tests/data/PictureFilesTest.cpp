@@ -227,9 +227,7 @@ TEST_F(PictureFiles, AWriteThatSomethingOtherThanAFileStopsSaysSo) {
          Lang::TextDB::Save_NameTaken},
         {inPlaceOfTheFolder([](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }),
          Lang::TextDB::Save_NameTaken},
-        {inPlaceOfTheFolder([this](const std::string& path) {
-             std::filesystem::create_directory_symlink(Path("nowhere"), path);
-         }),
+        {inPlaceOfTheFolder([this](const std::string&) { folder.Link("Picture", Path("nowhere")); }),
          Lang::TextDB::Save_NameTaken},
         {[this] { files.FailWritesOf(Index); }, Lang::TextDB::Save_WriteFailed},
     };
@@ -360,6 +358,43 @@ TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
             EXPECT_THAT(Album(), ElementsAre(1));
         }
     }
+}
+
+// However many postcards a damaged index names that cannot be had, or that are an event's postcard again,
+// the start forgets them with one write of the index, and keeps one postcard of each event.
+TEST_F(PictureFiles, PostcardsToForgetCostOneWriteOfTheIndexHoweverMany) {
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    const std::string postcard = saves->tmp_Path[0];
+    std::vector<std::string> postcards = {postcard};
+    for (int i = 0; i < 1000; ++i)
+        postcards.insert(postcards.end(), {postcard, "/lost-" + std::to_string(i)});
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{saves->album_Path, postcards}.Encode());
+
+    const int writesBefore = files.writes;
+    Reload();
+    EXPECT_LT(files.writes - writesBefore, 5);
+    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_THAT(PictureIndex::Decode(*Get(Index)).tmp, ElementsAre(postcard));
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_THAT(saves->tmpPicture, ElementsAre(Png(9)));
+}
+
+// A damaged index may name one picture more than once. Deleting an entry leaves the picture to the others.
+TEST_F(PictureFiles, APictureThatTwoEntriesNameOutlivesTheDeletionOfOne) {
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2));
+    const std::string first = saves->album_Path[0];
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending, PictureIndex{{first, saves->album_Path[1], first}, {}}.Encode());
+    Reload();
+    ASSERT_THAT(Album(), ElementsAre(1, 2, 1));
+
+    EXPECT_TRUE(saves->Delete_Picture(SaveType::Album, 2));
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1, 2));
+    EXPECT_TRUE(saves->Delete_Picture(SaveType::Album, 0));
+    EXPECT_FALSE(Get("Picture" + first));
 }
 
 TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {

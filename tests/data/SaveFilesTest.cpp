@@ -56,7 +56,8 @@ TEST_F(SaveFile, WhatIsLoadedDependsOnTheStateOfBothFilesAndNoUnreadableOneIsLos
             for (const auto& [name, state, clover] : {std::tuple{Save, save, 1}, {Backup, backup, 2}}) {
                 if (state != Missing) Put(name, state == Damaged ? Rubbish : WithClover(clover).Export());
                 if (state == Unreadable) files.FailReadsOf(name);
-                if (save != Good && state >= Damaged) unread.push_back(*Get(name));
+                // A backup that cannot be read at all is kept beside a good save too.
+                if (state == Unreadable || (save != Good && state == Damaged)) unread.push_back(*Get(name));
             }
 
             const int writesBefore = files.writes;
@@ -90,17 +91,24 @@ TEST_F(SaveFile, ANewGameThatIsCutShortStillKeepsBothUnreadableFiles) {
     }
 }
 
-// The notice names a full disk only when nothing else stands in the way.
+// The notice names a full disk only when nothing else stands in the way, and the system did not refuse the
+// write. A folder at the backup's own name is set aside, as at the save's.
 TEST_F(SaveFile, AFailedBackupDoesNotCostTheRecordThatWasRead) {
-    for (const bool folderInTheWay : {false, true}) {
+    const std::pair<std::function<void()>, std::vector<Lang::TextDB>> cases[] = {
+        {[this] { files.FailWritesOf(".back"); }, {Lang::TextDB::Save_WriteFailed}},
+        {[this] { folder.Write(Backup + ".draft/theirs", "theirs"); }, {Lang::TextDB::Save_NameTaken}},
+        {[this] { files.RefuseWritesIn(folder.Path()); }, {Lang::TextDB::Save_WriteRefused}},
+        {[this] { folder.Write(Backup + "/theirs", "theirs"); }, {}},
+    };
+    for (const auto& [obstruct, notices] : cases) {
         EmptyFolder();
         Put(Save, WithClover(1).Export());
-        Put(Backup, WithClover(2).Export());
-        folderInTheWay ? PutFolder(Backup) : files.FailWritesOf(".back");
+        obstruct();
         EXPECT_EQ(saves->LoadData().value().CloverPoint, 1);
-        EXPECT_THAT(TakeNotices(), ElementsAre(folderInTheWay ? Lang::TextDB::Save_NameTaken
-                                                              : Lang::TextDB::Save_WriteFailed));
+        EXPECT_EQ(TakeNotices(), notices);
+        EXPECT_EQ(KeptFolders("").size(), notices.empty() ? 1u : 0u);
     }
+    EXPECT_EQ(Get(Backup), Get(Save));
 }
 
 TEST_F(SaveFile, FailingEachWriteInTurnLeavesTheOldStateOrTheNew) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/master/Define.h"
+#include "data/save/PictureFormat.h"
 #include "data/save/SaveManager.h"
 #include "pictures/PictureCreator.h"
 #include "pictures/PostcardCanvas.h"
 #include "platform/device/SeededDice.h"
+#include "support/FailingFiles.h"
 #include "support/PlayedGame.h"
 #include "support/ScriptedDice.h"
 #include "support/SmallGame.h"
@@ -173,6 +175,27 @@ TEST_F(PostcardTest, AReusedEventIdNeverShowsTheOldPostcard) {
     EXPECT_THAT(StoredFiles(), IsEmpty());
     EXPECT_THAT(SuperGameMaster::saveMgr->tmp_Path, IsEmpty());
     EXPECT_THAT(SuperGameMaster::saveMgr->tmpPicture, IsEmpty());
+}
+
+// However many postcards of events that are gone a damaged folder holds, they leave with one write of the
+// index.
+TEST_F(PostcardTest, StalePostcardsCostOneWriteOfTheIndexHoweverMany) {
+    SaveManager& files = *SuperGameMaster::saveMgr;
+    for (int event = 1000; event < 1200; ++event) {
+        files.tmp_Path.push_back("/card-" + std::to_string(event));
+        ASSERT_TRUE(Files::Get().Replace(Define::SaveName_Binary_PicDir() + files.tmp_Path.back(),
+                                         TmpPictureFile{event, {}}.Encode()));
+    }
+    ASSERT_TRUE(files.Update_PictureIndex());
+    Restart();
+    ASSERT_EQ(SuperGameMaster::saveMgr->tmpPictureId.size(), 200u);
+
+    const FailingFiles counted;
+    PictureCreator::DropStalePostcards();
+    EXPECT_THAT(SuperGameMaster::saveMgr->tmpPictureId, IsEmpty());
+    EXPECT_EQ(counted.writes, 2);
+    Restart();
+    EXPECT_THAT(SuperGameMaster::saveMgr->tmp_Path, IsEmpty());
 }
 
 TEST_F(PostcardTest, ThumbnailsFollowTheScreen) {

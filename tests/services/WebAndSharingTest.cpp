@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "foundation/files/AppPath.h"
 #include "scenes/masters/UIMaster.h"
 #include "services/web/SocialSender.h"
 #include "services/web/WebViewPanel.h"
@@ -57,6 +62,19 @@ TEST_F(Sharing, HandsOverAFileAndDeletesItLater) {
     EXPECT_EQ(Bitmap::MeasurePng(disk.Read(path).value()), Size(500, 350));
     sender.DeleteTmpImage();
     EXPECT_FALSE(disk.Exists(path));
+}
+
+// A folder at the picture's name, which would stop every share, is kept under another name.
+TEST_F(Sharing, AFolderAtThePicturesNameIsSetAside) {
+    const std::filesystem::path path = LocalApplication::AppPath::GetDataPath(SocialSender::pngFileName);
+    std::filesystem::create_directories(path / "theirs");
+    Share();
+    Play("until shared Hello");
+    EXPECT_EQ(Bitmap::MeasurePng(disk.Read(path).value()), Size(500, 350));
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        if (std::filesystem::exists(entry.path() / "theirs")) kept.push_back(entry.path().filename());
+    EXPECT_THAT(kept, testing::ElementsAre(testing::StartsWith("pondtrail.png.kept-")));
 }
 
 TEST_F(Sharing, SaysSoWhenThePictureCannotBeWritten) {

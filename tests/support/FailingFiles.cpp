@@ -8,12 +8,18 @@ bool EndsWithAny(const std::string& path, const std::vector<std::string>& ending
     return std::ranges::any_of(endings, [&](const std::string& ending) { return path.ends_with(ending); });
 }
 
+bool WithinAny(const std::string& path, const std::vector<std::string>& folders) {
+    return std::ranges::any_of(
+        folders, [&](const std::string& folder) { return path == folder || path.starts_with(folder + "/"); });
+}
+
 }  // namespace
 
 void FailingFiles::Mend() {
     firstFailure = lastFailure = 0;
     unreadable.clear();
     unwritable.clear();
+    refused.clear();
 }
 
 std::optional<Bytes> FailingFiles::Read(const std::string& path, std::size_t most) const {
@@ -36,6 +42,10 @@ bool FailingFiles::RemoveAll(const std::string& path) {
     return MayWrite(path) && DiskFiles::RemoveAll(path);
 }
 
+bool FailingFiles::WritingIsRefused(const std::string& folder) const {
+    return WithinAny(folder, refused) || DiskFiles::WritingIsRefused(folder);
+}
+
 void FailingFiles::FailWrites(int nth, int last) {
     firstFailure = writes + nth;
     lastFailure = last;
@@ -43,5 +53,6 @@ void FailingFiles::FailWrites(int nth, int last) {
 
 bool FailingFiles::MayWrite(const std::string& path) {
     ++writes;
-    return (writes < firstFailure || writes > lastFailure) && !EndsWithAny(path, unwritable);
+    return (writes < firstFailure || writes > lastFailure) && !EndsWithAny(path, unwritable) &&
+           !WithinAny(path, refused);
 }

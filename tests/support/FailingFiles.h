@@ -16,6 +16,8 @@ public:
     // These two go by how a path ends.
     void FailWritesOf(std::string ending) { unwritable.push_back(std::move(ending)); }
     void FailReadsOf(std::string ending) { unreadable.push_back(std::move(ending)); }
+    // As in a folder of another user's: nothing below it can be written, and the system says why.
+    void RefuseWritesIn(std::string folder) { refused.push_back(std::move(folder)); }
     // Nothing fails from here on.
     void Mend();
 
@@ -25,6 +27,7 @@ public:
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool RemoveAll(const std::string& path) override;
+    bool WritingIsRefused(const std::string& folder) const override;
 
     // How many were tried so far.
     int writes = 0;
@@ -34,5 +37,5 @@ private:
     bool MayWrite(const std::string& path);
 
     int firstFailure = 0, lastFailure = 0;
-    std::vector<std::string> unreadable, unwritable;
+    std::vector<std::string> unreadable, unwritable, refused;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/master/Define.h"
 #include "data/save/ObjectStream.h"
 #include "data/save/RecordCodec.h"
 #include "data/save/SaveFiles.h"
@@ -16,6 +17,10 @@ using Value = ObjectStream::Value;
 // unfolds into lists and members of about the size of its save file, which is never longer than
 // MostRecordBytes.
 constexpr std::size_t MaxGrowth = 32;
+
+// The album held no more pictures than its pages, and a waiting postcard was on its way into it. Each picture
+// costs a file and a write of the index, so a record with more is not converted.
+constexpr std::size_t MostPictures = Define::ALBUM_PAGE_MAX * Define::ALBUM_SET_PICTURES;
 
 template <class T, class Variant>
 const T& Expect(const Variant& variant) {
@@ -76,9 +81,10 @@ private:
         } else if constexpr (std::same_as<T, DateTime>) {
             target = Expect<DateTime>(value);
         } else if constexpr (std::same_as<T, std::string>) {
-            Copy(target, ObjectAt<std::string_view>(value));
+            Copy(target, ObjectAt<std::string_view>(value), SaveFiles::MostRecordBytes);
         } else if constexpr (std::same_as<T, Bytes>) {
-            Copy(target, ObjectAt<ByteView>(value));
+            // The only bytes of a record are its pictures.
+            Copy(target, ObjectAt<ByteView>(value), SaveFiles::MostPictureBytes);
         } else if constexpr (RecordCodec::List<T>) {
             FillList(target, value);
         } else {
@@ -88,7 +94,10 @@ private:
         }
     }
 
-    void Copy(auto& target, const auto& source) {
+    // A text longer than the save file, or a picture longer than any picture's file, could never be kept or
+    // read back: it is damage, however much the old file holds, and is found before it is copied.
+    void Copy(auto& target, const auto& source, std::size_t most) {
+        if (source.size() > most) throw FormatError("a text or a picture is longer than any that is kept");
         Spend(toCopy, source.size());
         target.assign(source.begin(), source.end());
     }
@@ -120,6 +129,8 @@ SaveDataFormat ReadOldSave(ByteView bytes) {
     SaveDataFormat record;
     record.setRegionDefault();
     RecordBuilder(bytes).FillRoot(record);
+    if (record.albumPicture.size() > MostPictures || record.tmpPicture.size() > MostPictures)
+        throw FormatError("the record holds more pictures than the album");
     record.endLoadRegion();
     // What the save file cannot hold, or is too long to be read back from it, cannot be converted.
     if (record.Export().size() > SaveFiles::MostRecordBytes)

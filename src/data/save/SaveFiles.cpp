@@ -62,6 +62,11 @@ bool IsStampedName(std::string_view name, std::string_view prefix, std::string_v
     return std::ranges::all_of(stamp, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsUnreadable(const std::string& path) {
+    // Reading none of its bytes still opens it.
+    return !Files::Get().Read(path, 0) && Files::Get().Exists(path);
+}
+
 bool SetAside(const std::string& path) {
     Files& files = Files::Get();
     if (!files.Exists(path)) return true;
@@ -82,9 +87,7 @@ bool NameIsTaken(const std::string& path) {
     if (files.Exists(path) && !IsPlainFile(path)) return true;
     // Anything but a folder keeps the folder from being made, a link that leads nowhere too.
     const std::string folder = path.substr(0, path.rfind('/'));
-    const Files::Kind kind = files.KindOf(folder);
-    return kind == Files::Kind::File || kind == Files::Kind::Other ||
-           (kind == Files::Kind::Nothing && files.Exists(folder));
+    return files.Exists(folder) && files.KindOf(folder) != Files::Kind::Folder;
 }
 
 }  // namespace SaveFiles

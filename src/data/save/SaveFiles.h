@@ -58,6 +58,10 @@ std::string StampedName(std::string_view prefix, std::string_view suffix,
 // Whether StampedName could have given the name.
 bool IsStampedName(std::string_view name, std::string_view prefix, std::string_view suffix);
 
+// Whether something is at the path that cannot be read at all, such as a folder, a pipe or a file that the
+// player may not read, as opposed to a file that reads as damaged. Nothing at the path is not.
+bool IsUnreadable(const std::string& path);
+
 // Renames the file so that nothing overwrites or deletes it. True when its path is free afterwards.
 bool SetAside(const std::string& path);
 

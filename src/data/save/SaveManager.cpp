@@ -36,6 +36,9 @@ std::optional<SaveDataFormat> SaveManager::Load_Binary(bool isBackup) {
     SaveDataFormat record;
     const ReadResult failure = ReadRecord(RecordPath(isBackup), record);
     if (!failure) {
+        // Beside a save that reads, the backup is not read, and is written anew. What cannot be read at its
+        // name, such as a folder, is kept all the same, and no longer stands in the way of every start.
+        if (SaveFiles::IsUnreadable(RecordPath(true))) toKeep.insert(RecordPath(true));
         Save_Binary_BackUp(record);
         return Upgraded(std::move(record));
     }
@@ -117,8 +120,12 @@ bool SaveManager::ReplaceFile(const std::string& path, ByteView bytes) {
     return Files::Get().Replace(path, bytes);
 }
 
-// A full disk is only named when nothing else can be to blame.
+// A full disk is only named when nothing else can be to blame. A refusal is asked about first: in a folder
+// that may not be entered, every name seems taken.
 void SaveManager::TellWriteFailed(const std::string& path) {
-    SuperGameMaster::notices.Tell(SaveFiles::NameIsTaken(path) ? Lang::TextDB::Save_NameTaken
-                                                               : Lang::TextDB::Save_WriteFailed);
+    using enum Lang::TextDB;
+    const bool refused = Files::Get().WritingIsRefused(path.substr(0, path.rfind('/')));
+    SuperGameMaster::notices.Tell(refused                        ? Save_WriteRefused
+                                  : SaveFiles::NameIsTaken(path) ? Save_NameTaken
+                                                                 : Save_WriteFailed);
 }

@@ -42,6 +42,8 @@ public:
     }
     // A temporary postcard leaves all three of its lists.
     bool Delete_Picture(Picture::SaveType sType, int chgIdx);
+    // Several at once, with one write of the index however many they are.
+    bool Delete_Pictures(Picture::SaveType sType, const std::vector<int>& chgIdxs);
     bool Move_AlbumPath(int from, int to);
     bool Update_PictureIndex();
     // The PNG, from the picture's file or else from its copy.

@@ -1,6 +1,7 @@
 // The conversion of the old serialized save. It can be interrupted and run again at any point, and the old
 // file is deleted only after a run in which everything was written.
 #include <algorithm>
+#include <numeric>
 #include <unordered_set>
 
 #include "data/SuperGameMaster.h"
@@ -150,7 +151,9 @@ Routine SaveManager::ConvertAlbum(const SaveDataFormat& old, bool& complete) {
 
 Routine SaveManager::ConvertTmpPictures(const SaveDataFormat& old, bool& complete) {
     // Those in the folder belong to the events of the record that was just replaced.
-    while (!tmp_Path.empty()) complete &= Delete_Picture(SaveType::Temp, 0);
+    std::vector<int> replaced(tmp_Path.size());
+    std::iota(replaced.begin(), replaced.end(), 0);
+    if (!replaced.empty()) complete &= Delete_Pictures(SaveType::Temp, replaced);
 
     for (std::size_t i = 0; i < std::min(old.tmpPicture.size(), old.tmpPictureId.size()); ++i) {
         if (old.tmpPicture[i].empty()) continue;

@@ -2,6 +2,7 @@
 // it, so an interruption can leave a stray file but never a gap in the album.
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
@@ -83,6 +84,27 @@ void MakePictureFolder() {
 // A file that is there but cannot be read at all, as a folder or a pipe, unlike one that reads as damaged.
 bool CannotBeRead(const SaveFiles::ReadFailure& failure) {
     return !failure.Missing() && !failure.Damaged();
+}
+
+// The names of the files that the entries lead to.
+std::unordered_set<std::string_view> FilesNamedIn(
+    std::initializer_list<const std::vector<std::string>*> lists) {
+    std::unordered_set<std::string_view> named;
+    for (const std::vector<std::string>* entries : lists)
+        for (const std::string& entry : *entries) named.insert(PictureIndex::FileNameOf(entry));
+    return named;
+}
+
+// Keeps the elements whose places are not going, in one pass however many are.
+template <class T>
+void DropPlaces(std::vector<T>& list, const std::vector<bool>& going) {
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        if (at < going.size() && going[at]) continue;
+        if (kept != at) list[kept] = std::move(list[at]);
+        ++kept;
+    }
+    list.resize(kept);
 }
 
 // The picture goes last, so that an interruption leaves no copy or thumbnail without it. Only an album
@@ -224,25 +246,39 @@ bool SaveManager::AddPicture(SaveType sType, ByteView file) {
 }
 
 bool SaveManager::Delete_Picture(SaveType sType, int chgIdx) {
+    return Delete_Pictures(sType, {chgIdx});
+}
+
+bool SaveManager::Delete_Pictures(SaveType sType, const std::vector<int>& chgIdxs) {
     if (sType != SaveType::Album && sType != SaveType::Temp) return Update_PictureIndex();
 
     std::vector<std::string>& names = NamesOf(sType);
-    if (!IsValidIndex(names, chgIdx)) return false;
-    const std::string name = names[chgIdx];
-    Journal::Info("[SaveManager] ◆ 写真を削除します： sType = {} / chgIdx = {} / name = {}", sType, chgIdx,
-                  name);
+    std::vector<bool> going(names.size());
+    std::vector<std::string> gone;
+    for (const int chgIdx : chgIdxs) {
+        if (!IsValidIndex(names, chgIdx) || going[chgIdx]) continue;
+        going[chgIdx] = true;
+        gone.push_back(names[chgIdx]);
+        Journal::Info("[SaveManager] ◆ 写真を削除します： sType = {} / chgIdx = {} / name = {}", sType,
+                      chgIdx, names[chgIdx]);
+    }
+    if (gone.empty()) return false;
 
-    names.erase(names.begin() + chgIdx);
+    const std::vector<std::string> before = names;
+    DropPlaces(names, going);
     // A postcard is forgotten whatever becomes of the index: a later event may get its event's id.
     if (sType == SaveType::Temp) {
-        if (tmpPictureId.size() > names.size()) tmpPictureId.erase(tmpPictureId.begin() + chgIdx);
-        if (tmpPicture.size() > names.size()) tmpPicture.erase(tmpPicture.begin() + chgIdx);
+        DropPlaces(tmpPictureId, going);
+        DropPlaces(tmpPicture, going);
     }
     if (!Update_PictureIndex()) {
-        if (sType == SaveType::Album) names.insert(names.begin() + chgIdx, name);
+        if (sType == SaveType::Album) names = before;
         return false;
     }
-    RemovePictureFiles(sType, name);
+    // A damaged index may name one file twice, and the other entry keeps it.
+    const auto named = FilesNamedIn({&album_Path, &tmp_Path});
+    for (const std::string& name : gone)
+        if (!named.contains(PictureIndex::FileNameOf(name))) RemovePictureFiles(sType, name);
     return true;
 }
 
@@ -384,14 +420,11 @@ Routine SaveManager::LoadIndex(bool back) {
     SuperGameMaster::LoadingProgress += 5;
 }
 
-// The album files that no entry names, also behind the picture folder's name.
+// The album files, and copies without one, that no entry names, also behind the picture folder's name.
 std::vector<std::string> SaveManager::UnlistedAlbumFiles() const {
     std::vector<std::string> names = AlbumFilesInFolder();
-    std::erase_if(names, [this](const std::string& name) {
-        return std::ranges::any_of(album_Path, [&name](const std::string& entry) {
-            return PictureIndex::FileNameOf(entry) == name;
-        });
-    });
+    const auto named = FilesNamedIn({&album_Path});
+    std::erase_if(names, [&named](const std::string& name) { return named.contains(name); });
     return names;
 }
 
@@ -426,17 +459,24 @@ Routine SaveManager::DeleteStrayThumbnails() {
     }
 }
 
+// A postcard that cannot be had is forgotten, and so is a further one of an event that has its postcard
+// already, which would never be shown. However many a damaged index names, they cost one write of the
+// index, and those that are forgotten no memory.
 Routine SaveManager::LoadTmpPictures() {
     tmpPictureId.clear();
     tmpPicture.clear();
-    for (int i = 0; i < std::ssize(tmp_Path);) {
-        if (!LoadTmpPicture(i)) {
-            Delete_Picture(SaveType::Temp, i);
-        } else if (++i % 2 == 0) {
+    std::vector<int> forgotten;
+    std::unordered_set<int> events;
+    for (int i = 0, loaded = 0; i < std::ssize(tmp_Path); ++i) {
+        if (!LoadTmpPicture(i) || !events.insert(tmpPictureId[i]).second) {
+            forgotten.push_back(i);
+            if (i < std::ssize(tmpPicture)) tmpPicture[i] = Bytes();
+        } else if (++loaded % 2 == 0) {
             SuperGameMaster::LoadingProgress += 2.0f / static_cast<float>(tmp_Path.size()) * 5;
             co_await NextFrame();
         }
     }
+    if (!forgotten.empty()) Delete_Pictures(SaveType::Temp, forgotten);
     Journal::Info(
         "[SaveManager] ◆ 一時保存写真 を読み込みました：{} / tmpPicture.Count = {} / tmpPictureId.Count = {}",
         tmp_Path.size(), tmpPicture.size(), tmpPictureId.size());
@@ -455,7 +495,7 @@ bool SaveManager::LoadTmpPicture(int idx) {
         take(bytes);
     });
     if (!failure) {
-        Files::Get().Remove(copy);
+        if (Files::Get().Exists(copy)) Files::Get().Remove(copy);
         return true;
     }
     ReadResult lastFailure = failure;
@@ -466,7 +506,8 @@ bool SaveManager::LoadTmpPicture(int idx) {
         lastFailure = TryRead(copy, MostPictureBytes, take);
         if (!lastFailure) {
             if (CannotBeRead(*failure)) toKeep.insert(path);
-            Save_Picture_Update(SaveType::Temp, idx);
+            // Its name stays, so the index needs no writing.
+            WriteWithCopy(path, ConvertBinary_Picture(SaveType::Temp, idx, {}, {}));
             return true;
         }
         if (CannotBeRead(*failure)) SaveFiles::SetAside(path);

@@ -1,6 +1,8 @@
 #include "platform/storage/DiskFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -71,6 +73,18 @@ bool DiskFiles::MakeFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return fs::is_directory(path, error);
+}
+
+bool DiskFiles::WritingIsRefused(const std::string& folder) const {
+    // A folder that is not there yet is made in the one above it.
+    for (fs::path place = folder;; place = place.parent_path()) {
+        struct stat status {};
+        if (stat(place.c_str(), &status) == 0)
+            return S_ISDIR(status.st_mode) &&
+                   faccessat(AT_FDCWD, place.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+                   (errno == EACCES || errno == EPERM || errno == EROFS);
+        if (errno != ENOENT || !place.has_relative_path()) return errno == EACCES;
+    }
 }
 
 Files::Kind DiskFiles::KindOf(const std::string& path) const {

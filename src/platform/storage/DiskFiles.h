@@ -15,6 +15,7 @@ public:
     bool Remove(const std::string& path) override;
     void RemoveDrafts(const std::string& folder, const std::function<bool(std::string_view)>& ours) override;
     bool MakeFolder(const std::string& path) override;
+    bool WritingIsRefused(const std::string& folder) const override;
     Kind KindOf(const std::string& path) const override;
     std::optional<std::vector<std::string>> ListAll(const std::string& folder) const override;
     bool RemoveAll(const std::string& path) override;

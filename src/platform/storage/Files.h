@@ -36,6 +36,9 @@ public:
                               const std::function<bool(std::string_view)>& ours) = 0;
     // Makes the folders above it too. True when it exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
+    // Whether the system refuses this program the making of files in the folder, or of the folder itself, as
+    // in a folder of another user's or on a disk that is only read. A full disk refuses nothing.
+    virtual bool WritingIsRefused(const std::string& folder) const = 0;
 
     // What a path leads to, through any links, for helpers that work on folders as well as files. Unknown
     // when the system cannot tell, as for a loop of links.

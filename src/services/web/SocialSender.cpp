@@ -2,6 +2,7 @@
 
 #include "data/master/Define.h"
 #include "data/master/Text.h"
+#include "data/save/SaveFiles.h"
 #include "foundation/files/AppPath.h"
 #include "platform/core/Journal.h"
 #include "platform/device/ShareSheet.h"
@@ -39,6 +40,9 @@ Routine SocialSender::SendSocial(std::string socialText, std::string socialURL, 
 Routine SocialSender::SaveTmpImage(Bitmap sendTex) {
     const Bytes png = sendTex.EncodePng();
     imagePath = LocalApplication::AppPath::GetDataPath(pngFileName);
+    // What cannot be read at the picture's name, such as a folder, would stop every share: it is kept under
+    // another name, as the save files keep theirs.
+    if (SaveFiles::IsUnreadable(imagePath)) SaveFiles::SetAside(imagePath);
     imageWritten = !png.empty() && Files::Get().Replace(imagePath, png);
     if (imageWritten) Journal::Info("[TwitterSender] tmp 画像保存 : path = {}", imagePath);
     co_await NextFrame();

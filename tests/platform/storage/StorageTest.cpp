@@ -78,6 +78,13 @@ TEST_F(Storage, APipeAtAFilesNameIsUnreadableAtOnce) {
     EXPECT_TRUE(files.Exists(path));
 }
 
+// Only the system's refusal counts, never a file in the way or a folder yet to be made.
+TEST_F(Storage, AFolderThatMayBeWrittenIsNotRefused) {
+    folder.Write("file", "theirs");
+    for (const std::string place : {"", "/not-yet", "/not-yet/below", "/file", "/file/below"})
+        EXPECT_FALSE(files.WritingIsRefused(folder.Path() + place)) << place;
+}
+
 TEST_F(Storage, PreferencesSurviveDamageAndReadErrors) {
     folder.Write("preferences.json", "{ broken");
     EXPECT_EQ(Preferences::GetInt("asked", 5), 5);
