@@ -159,13 +159,24 @@ TEST_F(OldSaves, OneThatCannotBeConvertedIsSetAsideAndThePlayerToldOnce) {
 
 // Far more than any save, in a file that may be vast and yet take no room on the disk: an array of booleans
 // that claims more than the file holds, one that holds millions, a list that claims millions of empty
-// slots, a picture longer than any picture's file, which would otherwise be written out twice, and more
-// pictures than the album holds, each of which would cost a write of the index. Each is damage, and the
-// game goes on from its own save.
+// slots, a picture longer than any picture's file, which would otherwise be written out twice, one just short
+// of that whose album file would still be too long to read back, and more pictures than the album holds,
+// each of which would cost a write of the index. Each is damage, and the game goes on from its own save.
 TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
     constexpr int Vast = 0x7FFFFFFF, Millions = 3 << 20;
     constexpr int PastAnyPicture = SaveFiles::MostPictureBytes + 1;
+    // Its length and date make the album file 36 bytes longer.
+    constexpr int PastAnyAlbumFile = SaveFiles::MostPictureBytes - 35;
     constexpr int PastTheAlbum = Define::ALBUM_PAGE_MAX * Define::ALBUM_SET_PICTURES + 1;
+    const auto onePicture = [](int length) -> Bytes {
+        return Stream("albumPicture")
+            .List(1)
+            .Record(16, {3, 1})
+            .Record(15, {4, length})
+            .Raw({2})
+            .Zeros(length)
+            .Raw({11});
+    };
     struct OldSave {
         Bytes stream;
         std::uintmax_t grownTo = 0;
@@ -175,13 +186,8 @@ TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
         {Stream("other").Record(15, {2, Millions}).Raw({1}).Zeros(Millions).Raw({11})},
         {Stream("ItemList").List(Millions).Record(16, {3, Millions}).Record(14, {Millions}).Raw({11}),
          std::uintmax_t(1) << 20},
-        {Stream("albumPicture")
-             .List(1)
-             .Record(16, {3, 1})
-             .Record(15, {4, PastAnyPicture})
-             .Raw({2})
-             .Zeros(PastAnyPicture)
-             .Raw({11})},
+        {onePicture(PastAnyPicture)},
+        {onePicture(PastAnyAlbumFile)},
         {[] {
             Stream crowded("albumPicture");
             crowded.List(PastTheAlbum).Record(16, {3, PastTheAlbum});

@@ -22,6 +22,10 @@ constexpr std::size_t MaxGrowth = 32;
 // costs a file and a write of the index, so a record with more is not converted.
 constexpr std::size_t MostPictures = Define::ALBUM_PAGE_MAX * Define::ALBUM_SET_PICTURES;
 
+// An album file holds its picture behind its length and ahead of its date, a postcard's file behind its event
+// and its length. A picture whose file would be longer than any that is read back could never be shown.
+constexpr std::size_t MostPngBytes = SaveFiles::MostPictureBytes - Define::INT * (2 + Define::DAYTIME_COUNT);
+
 template <class T, class Variant>
 const T& Expect(const Variant& variant) {
     if (const T* held = std::get_if<T>(&variant)) return *held;
@@ -84,7 +88,7 @@ private:
             Copy(target, ObjectAt<std::string_view>(value), SaveFiles::MostRecordBytes);
         } else if constexpr (std::same_as<T, Bytes>) {
             // The only bytes of a record are its pictures.
-            Copy(target, ObjectAt<ByteView>(value), SaveFiles::MostPictureBytes);
+            Copy(target, ObjectAt<ByteView>(value), MostPngBytes);
         } else if constexpr (RecordCodec::List<T>) {
             FillList(target, value);
         } else {
@@ -94,7 +98,7 @@ private:
         }
     }
 
-    // A text longer than the save file, or a picture longer than any picture's file, could never be kept or
+    // A text longer than the save file, or a picture too long for any picture's file, could never be kept or
     // read back: it is damage, however much the old file holds, and is found before it is copied.
     void Copy(auto& target, const auto& source, std::size_t most) {
         if (source.size() > most) throw FormatError("a text or a picture is longer than any that is kept");
