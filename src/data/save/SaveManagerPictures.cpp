@@ -507,7 +507,10 @@ bool SaveManager::LoadTmpPicture(int idx) {
         if (!lastFailure) {
             if (CannotBeRead(*failure)) toKeep.insert(path);
             // Its name stays, so the index needs no writing.
-            WriteWithCopy(path, ConvertBinary_Picture(SaveType::Temp, idx, {}, {}));
+            const Bytes file = ConvertBinary_Picture(SaveType::Temp, idx, {}, {});
+            if (WriteWithCopy(path, file))
+                Journal::Info("[SaveManager] ◆ 一時保存写真を保存しました： chgIdx = {} [{}] name = {}", idx,
+                              file.size(), tmp_Path[idx]);
             return true;
         }
         if (CannotBeRead(*failure)) SaveFiles::SetAside(path);
