@@ -132,6 +132,10 @@ inline constexpr int PRIZE_WHITE_ID = 0;
 constexpr int PackageOf(int id) {
     return id / Package_SepID * Package_SepID;
 }
+// Whether the id belongs to a content package rather than to the base game.
+constexpr bool IsPackageContent(int id) {
+    return id >= Package_SepID;
+}
 // Whether the id names a collectible rather than an item.
 constexpr bool IsCollectible(int itemId) {
     return itemId % Package_SepID >= ItemIDBorder;
