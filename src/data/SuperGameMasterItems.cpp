@@ -29,13 +29,13 @@ struct IdSet {
     std::vector<int>& packageIds;
 
     bool Has(int id) const {
-        if (id >= Define::Package_SepID) return std::ranges::count(packageIds, id) > 0;
+        if (Define::IsPackageContent(id)) return std::ranges::count(packageIds, id) > 0;
         return HasFlagFor(id) && flags[id];
     }
 
     // False for an id that the record has no place for.
     bool Add(int id) const {
-        if (id >= Define::Package_SepID)
+        if (Define::IsPackageContent(id))
             packageIds.push_back(id);
         else if (HasFlagFor(id))
             flags[id] = true;
@@ -43,10 +43,10 @@ struct IdSet {
     }
 
     int Count(int pkgID) const {
-        if (pkgID < Define::Package_SepID)
+        if (!Define::IsPackageContent(pkgID))
             return static_cast<int>(std::count(flags.begin(), flags.end(), true));
-        return static_cast<int>(std::ranges::count_if(
-            packageIds, [pkgID](int id) { return id >= pkgID && id - pkgID < Define::Package_SepID; }));
+        return static_cast<int>(
+            std::ranges::count_if(packageIds, [pkgID](int id) { return Define::PackageOf(id) == pkgID; }));
     }
 
     bool HasFlagFor(int id) const { return IsValidIndex(flags, id); }
@@ -87,7 +87,7 @@ void GetCollectible(int itemId) {
     if (SuperGameMaster::FindCollection(id) || !Tables().CollectDB.Find(id) || !Collectibles().Add(id))
         return;
 
-    if (id < Define::Package_SepID) {
+    if (!Define::IsPackageContent(id)) {
         SuperGameMaster::set_FlagAdd(Flag::Type::COLLECT_NUM, 1);
         Journal::Info("[SuperGameMaster] いっぴん取得(+{})：ID = {}", Define::ItemIDBorder, id);
     } else {
@@ -113,7 +113,7 @@ bool RegisterSpecialty(const ItemDataFormat& item) {
     }
     const int id = Tables().SpecialtyDB.data[index].id;
     if (Specialties().Has(id) || !Specialties().Add(id)) return true;
-    if (item.id < Define::Package_SepID) CountSpecialty(item);
+    if (!Define::IsPackageContent(item.id)) CountSpecialty(item);
     Journal::Info("[SuperGameMaster] めいぶつ取得：ID = {} ( itemId = {})", index, item.id);
     return true;
 }

@@ -27,7 +27,7 @@ int* Counter(Flag::Type flagType) {
 
 std::vector<GoalListFormat>& GoalsFor(int goalNodeId) {
     SaveDataFormat& record = *SuperGameMaster::saveData;
-    return goalNodeId < Define::Package_SepID ? record.goalList : record.pkg_GoalList;
+    return Define::IsPackageContent(goalNodeId) ? record.pkg_GoalList : record.goalList;
 }
 
 GoalListFormat* FindGoal(int goalNodeId) {

@@ -4,14 +4,23 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
+#include "data/master/ScriptableDataBase.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Clock.h"
 
 namespace {
 
-constexpr int SnowPackage = 100000, SummerPackage = 200000;
 constexpr int YearOfTheLongSummer = 2023;
 constexpr int LastOldApiLevel = 20;
+
+// The package table names each package's season; the snow event is winter's.
+Package::Season SeasonOf(Remote::Evt event) {
+    switch (event) {
+        case Remote::Evt::SNOW: return Package::Season::WINTER;
+        case Remote::Evt::SUMMER: return Package::Season::SUMMER;
+        default: return Package::Season::NONE;
+    }
+}
 
 DateTime InYear(DateTime bound, int year) {
     constexpr int LastYear = 9999;
@@ -59,7 +68,13 @@ void LocalEventManager::SetCampaignMail() const {
 
 int LocalEventManager::GetEventID() const {
     if (!GetEventEnable()) return -1;
-    return evt == Remote::Evt::SNOW ? SnowPackage : SummerPackage;
+    const auto& packages = SuperGameMaster::sDataBase->PackageDB.data;
+    const auto package = std::ranges::find(packages, SeasonOf(evt), &PackageDataFormat::season);
+    return package == packages.end() ? -1 : package->packageID;
+}
+
+bool LocalEventManager::IsListed(int id, bool had) const {
+    return had || !Define::IsPackageContent(id) || GetEventEnable();
 }
 
 DateTime LocalEventManager::GetLastEventTime() const {

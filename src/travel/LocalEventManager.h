@@ -18,8 +18,11 @@ public:
 
     Remote::Evt GetEvent() const { return evt; }
     bool GetEventEnable() const { return evt != Remote::Evt::NONE; }
-    // The season's content package, or -1.
+    // The content package of the running season, as the package table names it, or -1.
     int GetEventID() const;
+    // Whether the lists of keepsakes, specialties and achievements show a thing. One of a content package
+    // that the player does not have yet is hidden while no season runs.
+    bool IsListed(int id, bool had) const;
     // The start of the running event's last day.
     DateTime GetLastEventTime() const;
 

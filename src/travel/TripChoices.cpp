@@ -151,7 +151,7 @@ void ApplyAreaRule(std::vector<Candidate>& candidates, std::string_view areaFix)
     } else if (campaign) {
         KeepIds(candidates, *campaign + 1, db.get_NodeDB_AreaIndex_Next_forId(*campaign));
     } else {
-        KeepIds(candidates, 0, Define::Package_SepID);
+        std::erase_if(candidates, [](const Candidate& c) { return Define::IsPackageContent(c.goal->id); });
         const AreaWeights areas(effects);
         for (const auto& [goal, weight] : std::exchange(candidates, {}))
             if (const auto weighed = areas.Weigh(goal->id, weight)) candidates.push_back({goal, *weighed});

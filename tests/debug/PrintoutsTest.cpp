@@ -141,10 +141,10 @@ TEST_F(DebugTools, AWipeThatTheDiskRefusesSaysSo) {
 TEST_F(DebugTools, TheMapPrintsWhatTheTablesLeaveOut) {
     // From the start to the start: a route without an edge.
     const TravelSimulator::Travel stayed{.route = {3000}};
-    EXPECT_EQ(TripTexts::Finds(stayed, {{-1, 3}, {-2, 1}, {10001, 1}, {30000, 2}}),
-              "取得結果：route (3000+) [0] ⇒ item[-1(*3),-2,10001,30000(*2)] "
+    EXPECT_EQ(TripTexts::Finds(stayed, {{-1, 3}, {-2, 1}, {10001, 1}, {30000, 2}, {130000, 1}}),
+              "取得結果：route (3000+) [0] ⇒ item[-1(*3),-2,10001,30000(*2),130000] "
               "（<color=green>みつ葉*3</color>,<color=olive>福引き*1</color>,<color=red>【" +
-                  DebugText::NameIn(SuperGameMaster::sDataBase->CollectDB, 1) + "】</color>,）");
+                  DebugText::NameIn(SuperGameMaster::sDataBase->CollectDB, 1) + "】</color>,,）");
     EXPECT_EQ(TripTexts::Route(stayed), "移動ノード：1 / (3000+) 0  [cost:0]\n\n");
     // A node that no table knows.
     EXPECT_EQ(TripTexts::DescribeNode(987), "ノード [987] Type：NONE / Path：0 / specialty： [] () \n");

@@ -3,6 +3,7 @@
 #include "data/master/Define.h"
 #include "support/LoopbackServer.h"
 #include "support/SmallGame.h"
+#include "support/TestGame.h"
 #include "travel/LocalEventManager.h"
 
 namespace {
@@ -19,6 +20,8 @@ auto CampaignMails() {
 }
 
 TEST(Seasons, FollowTheDate) {
+    // The package table says which package is whose.
+    TestGame game;
     const struct {
         DateTime day;
         Evt season;
@@ -42,6 +45,23 @@ TEST(Seasons, FollowTheDate) {
         EXPECT_EQ(seasons.GetEvent(), season);
         EXPECT_EQ(seasons.GetEventID(), package);
         EXPECT_EQ(seasons.GetLastEventTime(), lastDay);
+    }
+}
+
+TEST(Seasons, HideWhatAPackageHoldsAndThePlayerHasNotHadWhileNoneRuns) {
+    const struct {
+        Evt season;
+        int id;
+        bool had, listed;
+    } cases[] = {
+        {Evt::NONE, 99999, false, true},  {Evt::NONE, 100000, false, false},  {Evt::NONE, 210003, true, true},
+        {Evt::SNOW, 210003, false, true}, {Evt::SUMMER, 100000, false, true},
+    };
+    for (const auto& [season, id, had, listed] : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", id, season));
+        LocalEventManager seasons;
+        seasons.evt = season;
+        EXPECT_EQ(seasons.IsListed(id, had), listed);
     }
 }
 

@@ -136,9 +136,13 @@ constexpr int PackageOf(int id) {
 constexpr bool IsPackageContent(int id) {
     return id >= Package_SepID;
 }
+// What is left of the id within its package, or within the base game.
+constexpr int NumberInPackage(int id) {
+    return id % Package_SepID;
+}
 // Whether the id names a collectible rather than an item.
 constexpr bool IsCollectible(int itemId) {
-    return itemId % Package_SepID >= ItemIDBorder;
+    return NumberInPackage(itemId) >= ItemIDBorder;
 }
 // A collectible's id past the end of the base game's, which gives nothing.
 constexpr bool IsPastTheCollectibles(int itemId) {

@@ -1,5 +1,5 @@
-// The rows of the travel map. A node's id, rounded down to a multiple of 1000, is the base id of its area and
-// the id of that area's start node.
+// The rows of the travel map. A node's id, rounded down to a multiple of Node::IdsPerArea, is the base id of
+// its area and the id of that area's start node.
 #pragma once
 
 #include <string>
@@ -7,6 +7,19 @@
 
 #include "data/master/Enums.h"
 #include "platform/core/Math.h"
+
+namespace Node {
+
+// The ids of nodes and edges alike are their area's base id plus a number within the area.
+inline constexpr int IdsPerArea = 1000;
+constexpr int AreaBaseOf(int id) {
+    return id / IdsPerArea * IdsPerArea;
+}
+constexpr int NumberInArea(int id) {
+    return id % IdsPerArea;
+}
+
+}  // namespace Node
 
 struct NodeDataFormat {
     int id = 0;

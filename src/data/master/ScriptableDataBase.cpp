@@ -72,8 +72,7 @@ int ScriptableDataBase::count_NodeDB_Area() const {
 }
 
 int ScriptableDataBase::search_NodeDB_AreaIndex_forId(int nodeId) const {
-    constexpr int IdsPerArea = 1000;
-    return PositionOf(NodeDB.areaIndex, nodeId / IdsPerArea * IdsPerArea);
+    return PositionOf(NodeDB.areaIndex, Node::AreaBaseOf(nodeId));
 }
 
 int ScriptableDataBase::search_NodeDB_AreaIndex_forName(std::string_view name) const {

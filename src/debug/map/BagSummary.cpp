@@ -162,8 +162,7 @@ std::string BagSummary::HpText() const {
 std::string BagSummary::AreaText() const {
     std::string text = "\nエリア補正(+新)：";
     // A campaign item's value is the id of a node in its package.
-    const auto campaign =
-        std::ranges::find_if(areas, [](int entry) { return entry >= Define::Package_SepID; });
+    const auto campaign = std::ranges::find_if(areas, Define::IsPackageContent);
     if (campaign != areas.end()) return text + Coloured("red", format("【 専用エリア：{} 】", *campaign));
 
     for (std::size_t i = 0; i + 1 < areas.size(); ++i) text += AreaEntry(areas[i]);

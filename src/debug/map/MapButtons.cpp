@@ -1,7 +1,7 @@
 #include "debug/map/MapButtons.h"
 
+#include "data/master/MapRows.h"
 #include "debug/map/MapPanel.h"
-#include "debug/map/TripTexts.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -31,7 +31,7 @@ void MapNodeButton::PushNode() {
 void MapNodeButton::CngIdText(int id) {
     nodeId = id;
     Object().name = fmt::format("Node{}", id);
-    IdText->text = std::to_string(TripTexts::LocalNumber(id));
+    IdText->text = std::to_string(Node::NumberInArea(id));
 }
 
 void MapNodeButton::CngColor(Node::NodeType area) {
@@ -69,7 +69,7 @@ void MapEdgeButton::Describe(Description<MapEdgeButton>& d) {
 
 void MapEdgeButton::CngIdText(int id) {
     edgeId = id;
-    IdText->text = std::to_string(TripTexts::LocalNumber(id));
+    IdText->text = std::to_string(Node::NumberInArea(id));
 }
 
 void MapEdgeButton::CngColor(Node::WayType way) {

@@ -1,5 +1,6 @@
 #include "debug/map/TripTexts.h"
 
+#include "data/master/MapRows.h"
 #include "debug/DebugText.h"
 #include "travel/Planning.h"
 
@@ -13,7 +14,7 @@ using Travel = TravelSimulator::Travel;
 using Code = TravelSimulator::EventCode;
 
 std::string BaseOf(int id) {
-    return format("({}+) ", id - LocalNumber(id));
+    return format("({}+) ", Node::AreaBaseOf(id));
 }
 
 std::string ItemNames(const std::vector<int>& ids) {
@@ -34,10 +35,10 @@ std::string NodeLine(const Travel& travel) {
     std::string text = format("移動ノード：{} / ", travel.route.size());
     if (travel.route.empty()) return text;
     text += BaseOf(travel.route.front());
-    if (LocalNumber(travel.route.front()) != 0) text += "（テレポート）";
+    if (Node::NumberInArea(travel.route.front()) != 0) text += "（テレポート）";
 
     for (std::size_t i = 0; i < travel.route.size(); ++i) {
-        text += format("{} ", LocalNumber(travel.route[i]));
+        text += format("{} ", Node::NumberInArea(travel.route[i]));
         if (i >= travel.edgeType.size()) continue;
         const Node::WayType way = travel.edgeType[i];
         text += Coloured(way == Node::WayType::NONE ? "" : ColorOf(way), "> ");
@@ -50,7 +51,7 @@ std::string EdgeLine(const Travel& travel) {
     std::string text = Coloured("grey", BaseOf(travel.edgeRoute.front()));
     for (std::size_t i = 0; i < travel.edgeRoute.size(); ++i)
         text += Coloured(ColorOf(travel.edgeType.at(i)),
-                         format("<i>-{}- </i> ", LocalNumber(travel.edgeRoute[i])));
+                         format("<i>-{}- </i> ", Node::NumberInArea(travel.edgeRoute[i])));
     return text;
 }
 
@@ -63,8 +64,9 @@ std::string FindName(const ItemListFormat& find) {
     if (find.id == TravelSimulator::CloverEntry) return Coloured("green", format("みつ葉*{}", find.stock));
     if (find.id == TravelSimulator::TicketEntry) return Coloured("olive", format("福引き*{}", find.stock));
 
-    const int number = find.id % Define::Package_SepID;
-    if (number >= Define::CollectionIDBorder) return "";
+    // Past the collectibles, a package's ids name nothing here, as the base game's do.
+    const int number = Define::NumberInPackage(find.id);
+    if (Define::IsPastTheCollectibles(number)) return "";
     if (Define::IsCollectible(find.id))
         return Coloured("red", format("【{}】", NameIn(Tables().CollectDB, Define::CollectionIdOf(find.id))));
     return Coloured(number >= FirstSpecialty && number <= LastSpecialty ? "cyan" : "",
@@ -129,7 +131,7 @@ std::string Route(const Travel& travel) {
 std::string Finds(const Travel& travel, const std::vector<ItemListFormat>& items) {
     const int idInArea = travel.edgeRoute.empty() ? travel.route.at(0) : travel.edgeRoute.front();
     return format("取得結果：route {}[{}] ⇒ item[{}] （{}）", BaseOf(idInArea),
-                  Joined(travel.route, "-", LocalNumber), Joined(items, ",", FindId),
+                  Joined(travel.route, "-", Node::NumberInArea), Joined(items, ",", FindId),
                   Joined(items, ",", FindName));
 }
 

@@ -5,12 +5,6 @@
 
 namespace TripTexts {
 
-// The id of a node or an edge is its area's base id plus a local number.
-inline constexpr int IdsPerArea = 1000;
-constexpr int LocalNumber(int id) {
-    return id % IdsPerArea;
-}
-
 // The name of a tag's colour; grey for a plain way.
 std::string_view ColorOf(Node::WayType way);
 

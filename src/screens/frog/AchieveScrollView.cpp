@@ -1,7 +1,6 @@
 #include "screens/frog/AchieveScrollView.h"
 
 #include "data/SuperGameMaster.h"
-#include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Button.h"
@@ -43,10 +42,10 @@ void AchieveScrollView::BackFunc() {
 }
 
 void AchieveScrollView::CreateButton() {
-    const bool inSeason = SuperGameMaster::localEventManager->GetEventEnable();
+    const LocalEventManager& seasons = *SuperGameMaster::localEventManager;
     for (const AchieveDataFormat& row : SuperGameMaster::sDataBase->AchieveDB.data) {
         const bool earned = SuperGameMaster::CheckAchieveFlag(row.id);
-        if (row.id >= Define::Package_SepID && !earned && !inSeason) continue;
+        if (!seasons.IsListed(row.id, earned)) continue;
         auto& entry = btnPref.Instantiate<AchieveButton>(contentsList);
         entry.SetId(row.id);
         entry.CngName(earned ? row.name : "？？？？");

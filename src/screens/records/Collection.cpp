@@ -29,13 +29,13 @@ std::vector<Entry> AllEntries(ShowType showType) {
 }  // namespace
 
 bool Entry::Seasonal() const {
-    return id >= Define::Package_SepID;
+    return Define::IsPackageContent(id);
 }
 
 std::vector<Entry> List(ShowType showType) {
     std::vector<Entry> entries = AllEntries(showType);
-    if (!SuperGameMaster::localEventManager->GetEventEnable())
-        std::erase_if(entries, [](const Entry& entry) { return entry.Seasonal() && !entry.found; });
+    const LocalEventManager& seasons = *SuperGameMaster::localEventManager;
+    std::erase_if(entries, [&](const Entry& entry) { return !seasons.IsListed(entry.id, entry.found); });
     std::ranges::stable_sort(entries, {}, &Entry::pri);
     return entries;
 }
