@@ -62,6 +62,10 @@ std::vector<int> ToolsLevels(Node::WayType way);
 // The grade of the best packed tool for a kind of way, or 0.
 int ToolsLevel(Node::WayType way);
 
+// How much earlier than planned the frog sets out when the player has asked it to leave early: the whole
+// planned trip moves forward by as much.
+int EarlyDeparture(const SaveDataFormat& record);
+
 // An event of a trip or a drift that, once due, waits until the player has seen it.
 EventTimerFormat WaitingEvent(TimerEvent::Type type, int timeSpanSec, int evtId, std::vector<int> values);
 

@@ -9,6 +9,7 @@
 #include "scenes/tutorial/TutorialController.h"
 #include "services/AndroidUtil.h"
 #include "travel/EventTimerManager.h"
+#include "travel/Planning.h"
 #include "travel/TravelSimulator.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::optional<std::int64_t> SecondsUntilHome() {
     if (const auto trips = EventTimerManager::get_TimerEvtList_forType(TimerEvent::Type::BackHome);
         !trips.empty()) {
         const std::int64_t planned = trips.front().timeSpanSec;
-        return record.standby ? planned - record.restTime + record.standbyWait : planned;
+        return record.standby ? planned - Planning::EarlyDeparture(record) : planned;
     }
     if (const auto drifts = EventTimerManager::get_TimerEvtList_forType(TimerEvent::Type::Return);
         !drifts.empty())

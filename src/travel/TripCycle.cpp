@@ -7,6 +7,10 @@
 
 using namespace Planning;
 
+int Planning::EarlyDeparture(const SaveDataFormat& record) {
+    return Saturate(std::int64_t{record.restTime} - record.standbyWait);
+}
+
 namespace {
 
 using Define::BagItem;
@@ -26,7 +30,7 @@ void Lower(int& seconds, std::int64_t by) {
 // The player has finished packing, so the whole planned trip moves forward to the early departure.
 void LeaveEarly() {
     SaveDataFormat& record = Record();
-    const int shift = Saturate(std::int64_t{record.restTime} - record.standbyWait);
+    const int shift = EarlyDeparture(record);
     for (const Type type : {Type::GoTravel, Type::BackHome, Type::Picture})
         EventTimerManager::Proc(shift, type);
     record.restTime = std::exchange(record.standbyWait, 0);

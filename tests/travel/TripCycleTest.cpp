@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 #include "data/master/Define.h"
 #include "data/save/SaveManager.h"
@@ -161,6 +162,11 @@ TEST_F(TripCycleTest, TheNotificationFollowsTheNextReturn) {
     Record().restTime = 3600;
     Record().standbyWait = 400;
     EXPECT_EQ(delay(), 3900);
+    // A damaged record whose rest and wait lie further apart than leaving early can move a trip: the return
+    // is announced where leaving early would put it.
+    Record().restTime = std::numeric_limits<int>::max();
+    Record().standbyWait = std::numeric_limits<int>::min();
+    EXPECT_EQ(delay(), 7200 - std::numeric_limits<int>::max() - 100);
 
     Master::timeError = true;
     EXPECT_EQ(delay(), -1);
