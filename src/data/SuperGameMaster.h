@@ -162,7 +162,8 @@ public:
     static int FindItemStock(int itemId);
     static bool FindGetItem(int itemId) { return Get_ItemListData(itemId).has_value(); }
 
-    // Collectibles and specialties. A pkgID below Define::Package_SepID means the base game.
+    // Collectibles and specialties. A pkgID is a package's base id, as Define::PackageOf gives it; one below
+    // Define::Package_SepID means the base game.
     static bool FindCollection(int collectionId);
     static bool FindSpecialty(int itemId);
     static int Count_CollectionFlag(int pkgID);
@@ -226,7 +227,8 @@ public:
     static bool DeleteTmpPicture(int actId);
 
     // The support id, and the code that players see for it. Given no id above 0, setSupportID makes a new one
-    // and saves; so `setSupportID(getSupportID())` is this installation's code.
+    // and saves; so `setSupportID(getSupportID())` is this installation's code. They are defined with the
+    // code itself, in services/support/SupportUtil.cpp.
     static int getSupportID() { return saveData->supportID; }
     static std::string setSupportID(int sid);
     static std::string uidToXid(std::string_view uid);
@@ -249,7 +251,8 @@ public:
     static bool GetFirstFlag(Tutorial::Flag flagIndex);
     static void SetFirstFlag(Tutorial::Flag flagIndex);
 
-    // The notification of the frog's return.
+    // The notification of the frog's return. What it says and when is the trip planner's, and these are
+    // defined beside it, in travel/ReturnNotification.cpp.
     static bool GetNoticeFlag() { return saveData->NoticeFlag; }
     static void SetNoticeFlag(bool flag) { saveData->NoticeFlag = flag; }
     static void InitLocalNotification();

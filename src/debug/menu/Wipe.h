@@ -1,4 +1,6 @@
-// Starting over, as if the game had just been installed.
+// Starting over with a new game. The save, its copy and the pictures go, and cancelling the return
+// notification takes its files away. The other files of the data folder stay: the preferences, the practice
+// store's open orders, the usage statistics, the picture being shared, and every file that was set aside.
 #pragma once
 
 #include "screens/common/ScreenPanel.h"
