@@ -1,16 +1,15 @@
 #include "world/Simulation.h"
 
+#include "data/rules/Raffle.h"
 #include "data/save/EventValues.h"
 #include "platform/device/SeededDice.h"
 #include "scenes/garden/CharaTable.h"
 #include "scenes/tutorial/FirstTrip.h"
 #include "screens/frog/FrogStatePanel.h"
-#include "screens/mail/MailScrollView.h"
-#include "screens/raffle/Prizes.h"
-#include "screens/raffle/RaffelPanel.h"
 #include "travel/EventTimerManager.h"
 #include "travel/Friends.h"
 #include "travel/LocalEventManager.h"
+#include "travel/Mailbox.h"
 #include "travel/Planning.h"
 #include "travel/Trips.h"
 
@@ -62,15 +61,17 @@ void PickClover() {
     }
 }
 
+// Each from its entry, saying yes to every leaflet and promotion; a letter is deleted once read.
 void OpenMail() {
-    for (const MailEventFormat& mail : std::exchange(Record().MailList, {})) {
-        Game::getCloverPoint(mail.CloverPoint);
-        Game::GetTicket(mail.ticket);
-        if (mail.itemId == Define::CouponID) Game::GetCoupon(mail.itemStock);
-        if (mail.itemId >= 0) Game::GetItem(mail.itemId, mail.itemStock);
-        if (mail.mailEvt != Mail::EvtId::Leaflet) continue;
-        Game::GetTicket(MailScrollView::LeafletTickets);
-        if (Game::CanPromoTrip()) Game::GetCoupon(MailScrollView::LeafletCoupons);
+    for (const MailEventFormat& mail : std::vector(Record().MailList)) {
+        if (mail.mailEvt == Mail::EvtId::Leaflet) {
+            Mailbox::AcceptLeaflet(mail.mailId);
+        } else if (mail.mailEvt == Mail::EvtId::Promotion) {
+            Mailbox::AcceptPromotion(mail);
+        } else {
+            Mailbox::Open(Mailbox::IndexOf(mail.mailId));
+            Mailbox::Remove(mail.mailId);
+        }
     }
 }
 
@@ -86,17 +87,20 @@ void FeedTheGuest() {
     if (!pantry.empty()) CharaTable::Serve(visits.front(), *Tables().ItemDB.Find(TakeAny(pantry).id));
 }
 
-void PlayTheRaffle() {
-    RaffelPanel drum;
-    while (Game::TicketStock() >= Define::RAFFEL_NEEDTICKETS) {
-        Game::GetTicket(-Define::RAFFEL_NEEDTICKETS);
-        Game::set_FlagAdd(Flag::Type::ROLL_NUM, 1);
-        drum.LotteryCheck();
-        auto offers = Prize::Offers(drum.result);
-        const Prize::Offer prize = TakeAny(offers);
-        prize.Give();
-        if (drum.result == Prize::Rank::White && Game::CanPromoTrip()) Game::GetCoupon(prize.stock);
+// Any prize that has room.
+void TakeTheReward(Prize::Rank ball) {
+    if (ball == Prize::Rank::White) {
+        Raffle::RefundWhiteBall();
+        return;
     }
+    if (Raffle::CloverInstead(ball)) return;
+    auto prizes = Raffle::Prizes(ball);
+    std::erase_if(prizes, Raffle::AtCap);
+    Raffle::TakePrize(TakeAny(prizes));
+}
+
+void PlayTheRaffle() {
+    while (Raffle::PayForRoll()) TakeTheReward(Raffle::Draw());
 }
 
 class Life {
@@ -202,7 +206,7 @@ private:
         for (const auto& keepsake : db.CollectDB.data) {
             if (Game::FindCollection(keepsake.id))
                 diary.keepsakes.emplace(keepsake.id, day);
-            else if (keepsake.id < Define::Package_SepID)
+            else if (!Define::IsPackageContent(keepsake.id))
                 allAtHome = false;
         }
         for (const auto& title : db.AchieveDB.data) {
@@ -267,7 +271,7 @@ Reach MeasureReach(int lunchId, Kit kit) {
     Reach reach;
     int walked = 0, completed = 0, trips = 0;
     for (const auto& goal : Tables().NGoalDB.data) {
-        if (goal.id >= Define::Package_SepID) continue;
+        if (Define::IsPackageContent(goal.id)) continue;
         const auto bag = QuickestBag(lunchId, kit, goal.id);
         int arrivals = 0;
         for (int i = 0; i < Tries; ++i, ++trips) {

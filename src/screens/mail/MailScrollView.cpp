@@ -24,10 +24,10 @@
 #include "services/RemoteConfigManager.h"
 #include "services/ads/AdMobManager.h"
 #include "services/consent/TrackingConfigView.h"
+#include "travel/Mailbox.h"
 
 namespace {
 
-constexpr int NoItem = -1;
 constexpr Color OpenedTint = Color::Grey(0.8f), UnusableTint = Color::Grey(0.5f);
 
 std::vector<MailEventFormat>& Mails() {
@@ -165,7 +165,7 @@ void MailScrollView::CheckNoMail() {
 }
 
 void MailScrollView::PushMailEvt(int mailId, Mail::EvtId mailEvtId) {
-    const int index = IndexOf(mailId);
+    const int index = Mailbox::IndexOf(mailId);
     if (index < 0) return;
     switch (mailEvtId) {
         case Mail::EvtId::Gift:
@@ -181,7 +181,7 @@ void MailScrollView::PushMailEvt(int mailId, Mail::EvtId mailEvtId) {
 
 void MailScrollView::PushAcceptAll() {
     DeleteMailButtonAll();
-    for (; !Mails().empty(); Mails().pop_back()) GetItem(static_cast<int>(Mails().size()) - 1);
+    Mailbox::AcceptAll();
     UI().OnSave();
     Dialog().Tell("すべてのゆうびんを受け取りました");
     CheckNewMail();
@@ -200,28 +200,12 @@ void MailScrollView::NewMailEvent() {
     CheckNoMail();
 }
 
-int MailScrollView::IndexOf(int mailId) {
-    const auto found = std::ranges::find(Mails(), mailId, &MailEventFormat::mailId);
-    return found == Mails().end() ? -1 : static_cast<int>(found - Mails().begin());
-}
-
 void MailScrollView::GetItem(int index) {
-    MailEventFormat& mail = Mails().at(index);
-    if (std::exchange(mail.opened, true)) return;
-    SuperGameMaster::getCloverPoint(mail.CloverPoint);
-    SuperGameMaster::GetTicket(mail.ticket);
-    if (mail.itemId == Define::CouponID)
-        SuperGameMaster::GetCoupon(mail.itemStock);
-    else if (mail.itemId != NoItem)
-        SuperGameMaster::GetItem(mail.itemId, mail.itemStock);
-}
-
-void MailScrollView::RemoveMail(int mailId) {
-    if (const int index = IndexOf(mailId); index >= 0) Mails().erase(Mails().begin() + index);
+    Mailbox::Open(index);
 }
 
 void MailScrollView::Discard(int mailId) {
-    RemoveMail(mailId);
+    Mailbox::Remove(mailId);
     DeleteMailButton(mailId);
     CheckNoMail();
 }

@@ -19,9 +19,6 @@ class ScrollView;
 
 class MailScrollView : public ScreenPanel {
 public:
-    // What an opened leaflet gives; the coupons only in a season.
-    static constexpr int LeafletTickets = 2, LeafletCoupons = 2;
-
     static void Describe(Description<MailScrollView>& d);
 
     void Enable();
@@ -35,12 +32,8 @@ public:
     // Posts a random mail of the table, for a debug button.
     void NewMailEvent();
 
-    // The mail's place in the record, or -1.
-    static int IndexOf(int mailId);
-    // Grants the mail at that place, unless it has been opened before.
+    // Grants the mail at that place in the record, unless it has been opened before.
     static void GetItem(int index);
-    // Out of the record; its entry stays.
-    static void RemoveMail(int mailId);
 
     // The list rests while the mail window is open.
     void OpenMailEvt(int mailId);

@@ -13,7 +13,7 @@
 #include "screens/common/ConfilmPanel.h"
 #include "screens/mail/MailScrollView.h"
 #include "services/RemoteConfigManager.h"
-#include "travel/LocalEventManager.h"
+#include "travel/Mailbox.h"
 
 using Lang::TextDB;
 
@@ -40,11 +40,8 @@ void MailScrollView::ShowInterStitial(const MailEventFormat& leaflet) {
 }
 
 void MailScrollView::AcceptLeaflet(int mailId) {
-    RemoveMail(mailId);
-    SuperGameMaster::GetTicket(LeafletTickets);
     Action afterTickets = [this, mailId] { Discard(mailId); };
-    if (SuperGameMaster::remortMgr->GetEventEnable()) {
-        SuperGameMaster::GetCoupon(LeafletCoupons);
+    if (Mailbox::AcceptLeaflet(mailId)) {
         afterTickets = [this, last = afterTickets] {
             Dialog().Present(couponContents, Text(TextDB::MailScrollView_Leaflet_Coupons), last);
         };
@@ -54,8 +51,7 @@ void MailScrollView::AcceptLeaflet(int mailId) {
 
 void MailScrollView::OfferPromotion(const MailEventFormat& mail) {
     const auto accept = [this, mail] {
-        RemoveMail(mail.mailId);
-        if (mail.itemId == Define::CouponID) SuperGameMaster::GetCoupon(mail.itemStock);
+        Mailbox::AcceptPromotion(mail);
         Dialog().Present(couponContents, Text(TextDB::AddConfirm_Coupon), [this, mail] {
             Discard(mail.mailId);
             ShowPromotionAds(mail.message);

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "scenes/audio/Sound.h"
 #include "screens/mail/MailScrollView.h"
+#include "travel/Mailbox.h"
 
 void MailWindow::Describe(Description<MailWindow>& d) {
     d.Field("titleText", &MailWindow::titleText);
@@ -19,7 +20,7 @@ void MailWindow::Describe(Description<MailWindow>& d) {
 }
 
 void MailWindow::OpenWindow(int id) {
-    const int index = MailScrollView::IndexOf(id);
+    const int index = Mailbox::IndexOf(id);
     if (index < 0) return;
     mailId = id;
     mailIndex = index;
@@ -33,13 +34,13 @@ void MailWindow::OpenWindow(int id) {
 
 void MailWindow::PushCloseWindow() {
     SetActive(false);
-    Mailbox().CloseMailEvt();
+    List().CloseMailEvt();
     PlaySound("SE_Cancel");
 }
 
 void MailWindow::PushDeleteButton() {
-    MailScrollView::RemoveMail(mailId);
-    Mailbox().DeleteMailButton(mailId);
+    Mailbox::Remove(mailId);
+    List().DeleteMailButton(mailId);
     PushCloseWindow();
 }
 
@@ -54,7 +55,7 @@ void MailWindow::ShowProtection() {
     protectMark->SetActive(Letter().protect);
 }
 
-MailScrollView& MailWindow::Mailbox() const {
+MailScrollView& MailWindow::List() const {
     return Object().GetInParents<MailScrollView>();
 }
 

@@ -19,7 +19,7 @@ public:
     void PushProtectButton();
 
 private:
-    MailScrollView& Mailbox() const;
+    MailScrollView& List() const;
     MailEventFormat& Letter() const;
     void ShowProtection();
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/master/Text.h"
+#include "data/rules/Raffle.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -51,7 +52,7 @@ void PrizeListScrollView::CloseScrollView() {
 void PrizeListScrollView::LoadImages() {
     for (const Prize::Offer& offer : Prize::Offers()) {
         const SceneObject& slot = itemPref.Instantiate(ItemPanels.at(static_cast<int>(offer.rank)));
-        if (!offer.GivesTickets()) slot.Child(0).Get<Image>().sprite = offer.img;
+        if (!Raffle::GivesTickets(offer)) slot.Child(0).Get<Image>().sprite = offer.img;
     }
 }
 

@@ -1,10 +1,7 @@
 #include "screens/raffle/PrizeScrollView.h"
 
-#include <algorithm>
-
-#include "data/SuperGameMaster.h"
-#include "data/master/Define.h"
 #include "data/master/Text.h"
+#include "data/rules/Raffle.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -26,10 +23,8 @@ void PrizeScrollView::OpenScrollView(Prize::Rank setRank) {
 }
 
 void PrizeScrollView::CreateButton(Prize::Rank createRank) {
-    const std::vector<Prize::Offer> offers = Prize::Offers(createRank);
-    for (const Prize::Offer& offer : offers) AddEntry(offer);
-    if (Define::PrizeClover.contains(createRank) && std::ranges::all_of(offers, &Prize::Offer::AtCap))
-        PayCloverInstead(Define::PrizeClover.at(createRank));
+    for (const Prize::Offer& offer : Prize::Offers(createRank)) AddEntry(offer);
+    if (const std::optional<int> clover = Raffle::CloverInstead(createRank)) PayCloverInstead(*clover);
 }
 
 void PrizeScrollView::AddEntry(const Prize::Offer& offer) {
@@ -37,16 +32,16 @@ void PrizeScrollView::AddEntry(const Prize::Offer& offer) {
     entry.PrizeScrollViewUI = this;
     entry.setPrizeId(offer.id);
     entry.CngPrizeName(offer.name);
-    if (!offer.GivesTickets()) entry.CngImage(offer.img);
+    if (!Raffle::GivesTickets(offer)) entry.CngImage(offer.img);
     entry.CngStockNum(offer.stock);
-    entry.CngHaveItemStock(offer.Held());
-    entry.Object().Get<Button>().interactable = !offer.AtCap();
+    entry.CngHaveItemStock(Raffle::Held(offer));
+    entry.Object().Get<Button>().interactable = !Raffle::AtCap(offer);
 }
 
+// The roll is settled in the same save as the clover, or leaving before the tap would pay it again at the
+// next visit.
 void PrizeScrollView::PayCloverInstead(int clover) {
-    SuperGameMaster::getCloverPoint(clover);
-    // In the same save as the clover, or leaving before the tap would pay it again at the next visit.
-    SettleRoll();
+    UI().OnSave();
     Dialog().Tell(Text(TextDB::PrizeScrollView_CreateButton_FullItem__1, clover),
                   [this] { CloseScrollView(); });
 }
@@ -58,7 +53,7 @@ void PrizeScrollView::SelectPrize(int prizeId) {
 }
 
 void PrizeScrollView::GetPrize() {
-    Prize::FindOffer(selectPrizeId).value().Give();
+    Raffle::TakePrize(Prize::FindOffer(selectPrizeId).value());
     CloseScrollView();
 }
 
@@ -69,7 +64,7 @@ void PrizeScrollView::CloseScrollView() {
 }
 
 void PrizeScrollView::SettleRoll() {
-    SuperGameMaster::SetTmpRaffleResult(static_cast<int>(Prize::Rank::NONE));
+    Raffle::Settle();
     UI().OnSave();
 }
 

@@ -1,4 +1,5 @@
-// The rows of the prize table as the two prize lists show them, whether they give an item or tickets.
+// The rows of the prize table as the two prize lists show them, with the name and the picture of what each
+// gives. Which rows there are, and what taking one does, are the raffle's rules (data/rules/Raffle.h).
 #pragma once
 
 #include <optional>
@@ -13,15 +14,9 @@ struct Offer : PrizeDataFormat {
     std::string name;
     // Empty for tickets, whose picture the layouts have.
     Sprite img;
-
-    bool GivesTickets() const { return itemId == -1; }
-    // How many the player has already, and whether that is all that can be held.
-    int Held() const;
-    bool AtCap() const;
-    void Give() const;
 };
 
-// In the table's order; NONE stands for every rank. Neither gives a row whose item does not exist.
+// The rows of a rank as `Raffle::Prizes` gives them; NONE stands for every rank.
 std::vector<Offer> Offers(Rank rank = Rank::NONE);
 std::optional<Offer> FindOffer(int id);
 

@@ -4,16 +4,14 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
-#include "data/master/ScriptableDataBase.h"
 #include "data/master/Text.h"
-#include "platform/device/Dice.h"
+#include "data/rules/Raffle.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/Description.h"
 #include "scenes/audio/Sound.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/raffle/LotteryWheelPanel.h"
 #include "screens/raffle/PrizeScrollView.h"
-#include "travel/LocalEventManager.h"
 
 using Lang::TextDB;
 using Prize::Rank;
@@ -38,11 +36,7 @@ void RaffelPanel::Init() {
 }
 
 void RaffelPanel::PushRollButton() {
-    if (SuperGameMaster::TicketStock() < Define::RAFFEL_NEEDTICKETS)
-        return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Ticket)));
-
-    SuperGameMaster::GetTicket(-Define::RAFFEL_NEEDTICKETS);
-    SuperGameMaster::set_FlagAdd(Flag::Type::ROLL_NUM, 1);
+    if (!Raffle::PayForRoll()) return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Ticket)));
     UI().Veil();
     LotteryCheck();
     ResultButton->CngImage(static_cast<int>(result));
@@ -51,21 +45,15 @@ void RaffelPanel::PushRollButton() {
     LotteryWheelObj->SetActive(false);
     LotteryWheelPanel->OpenPanel(result);
 
-    // Saved before the ball drops, so that quitting mid-roll neither loses the prize nor allows a second
-    // draw.
-    SuperGameMaster::SetTmpRaffleResult(static_cast<int>(result));
+    // The drawn ball is saved before it drops, so that quitting mid-roll neither loses the prize nor allows a
+    // second draw.
     SuperGameMaster::SaveData();
     PlaySound("SE_Raffle");
     BackFunc();
 }
 
 void RaffelPanel::LotteryCheck() {
-    int draw = Dice::Get().Range(0, Define::PrizeBalls.at(Rank::RankMax));
-    for (const Rank rank : {Rank::White, Rank::Blue, Rank::Green, Rank::Red, Rank::Gold}) {
-        result = rank;
-        draw -= Define::PrizeBalls.at(rank);
-        if (draw < 0) return;
-    }
+    result = Raffle::Draw();
 }
 
 void RaffelPanel::OpenResultButton() {
@@ -86,11 +74,7 @@ void RaffelPanel::CloseResultButton() {
 }
 
 void RaffelPanel::RefundWhiteBall() {
-    const int refund = SuperGameMaster::sDataBase->get_PrizeDB_forId(Define::PRIZE_WHITE_ID).value().stock;
-    const bool inSeason = SuperGameMaster::localEventManager->GetEventEnable();
-    SuperGameMaster::GetTicket(refund);
-    if (inSeason) SuperGameMaster::GetCoupon(refund);
-    SuperGameMaster::SetTmpRaffleResult(static_cast<int>(Rank::NONE));
+    const bool inSeason = Raffle::RefundWhiteBall();
     UI().OnSave();
 
     const Action endRoll = [this] { UI().Unveil(); };
@@ -108,6 +92,6 @@ void RaffelPanel::SetTmpResult() {
 
     // A damaged record names no ball. It is dropped, or it would be offered at every visit.
     result = Rank::NONE;
-    SuperGameMaster::SetTmpRaffleResult(static_cast<int>(Rank::NONE));
+    Raffle::Settle();
     UI().OnSave();
 }

@@ -1,5 +1,6 @@
 // The raffle: tickets buy a roll, the wheel drops a ball, and a tap on the ball takes its reward. The drawn
-// rank stays in the record from the payment to the reward, so an interrupted roll is resumed, not repeated.
+// rank stays in the record from the draw to the reward, so an interrupted roll is resumed, not repeated. What
+// each step does to the record is the raffle's rules (data/rules/Raffle.h).
 #pragma once
 
 #include "data/master/Enums.h"
@@ -16,7 +17,7 @@ public:
 
     void Init();
     void PushRollButton();
-    // The weighted draw.
+    // The weighted draw, whose ball the record holds from then on.
     void LotteryCheck();
     void OpenResultButton();
     // Goes on to the reward.
