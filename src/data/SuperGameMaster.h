@@ -6,6 +6,7 @@
 // go to their files at once. Everything class-wide is reset when the master is destroyed.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -96,6 +97,12 @@ public:
     static void Set_UICanvasSize();
     static Vec2 Get_UICanvasSize() { return UICanvasSize; }
     static void SetEventResource();
+    // What a loading does with the seconds that have passed, step by step in this order. The loading shows
+    // its progress after each step, and then paints the postcards that came due.
+    enum class ElapsedStep { Clover, TimedEvents, Trips };
+    static constexpr std::array ElapsedSteps{ElapsedStep::Clover, ElapsedStep::TimedEvents,
+                                             ElapsedStep::Trips};
+    static void ApplyElapsedStep(ElapsedStep step, int timeSpanSec);
     static Sprite GetBackGroundSprite_MainOut() { return backImage_MainOut; }
     static Sprite GetBackGroundSprite_MainIn() { return backImage_MainIn; }
 

@@ -52,6 +52,15 @@ Wait Reach(float progress) {
     return NextFrame();
 }
 
+float ProgressAfter(SuperGameMaster::ElapsedStep step) {
+    switch (step) {
+        case SuperGameMaster::ElapsedStep::Clover: return 50;
+        case SuperGameMaster::ElapsedStep::TimedEvents: return 55;
+        case SuperGameMaster::ElapsedStep::Trips: break;
+    }
+    return 60;
+}
+
 std::string SceneName(Scenes scene) {
     return scene == Scenes::Tracking ? "TrackingConfig" : EnumName(scene);
 }
@@ -222,14 +231,22 @@ Routine SuperGameMaster::OfferNewGame() {
 }
 
 Routine SuperGameMaster::ApplyElapsedTime(int timeSpanSec) {
-    MathTime_Clover(timeSpanSec);
-    co_await Reach(50);
-    PictureCreator::DropStalePostcards();
-    EventTimerManager::Proc(timeSpanSec);
-    co_await Reach(55);
-    TravelSimulator::Proc(timeSpanSec);
-    co_await Reach(60);
+    for (const ElapsedStep step : ElapsedSteps) {
+        ApplyElapsedStep(step, timeSpanSec);
+        co_await Reach(ProgressAfter(step));
+    }
     co_await picture->Proc();
+}
+
+void SuperGameMaster::ApplyElapsedStep(ElapsedStep step, int timeSpanSec) {
+    switch (step) {
+        case ElapsedStep::Clover: MathTime_Clover(timeSpanSec); break;
+        case ElapsedStep::TimedEvents:
+            PictureCreator::DropStalePostcards();
+            EventTimerManager::Proc(timeSpanSec);
+            break;
+        case ElapsedStep::Trips: TravelSimulator::Proc(timeSpanSec); break;
+    }
 }
 
 void SuperGameMaster::SetEventResource() {

@@ -9,14 +9,30 @@
 #include "data/save/EventValues.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Dice.h"
+#include "travel/EventTimerManager.h"
+#include "travel/ReturnGift.h"
 
 namespace Friends {
 namespace {
 
+using TimerEvent::Type;
+
 constexpr int LatestVisit = Define::TIMESPAN_MAX / 2;
+const DateTime Undated(1970, 1, 1);
+
+const CharacterDataBase& Characters() {
+    return SuperGameMaster::sDataBase->CharaDB;
+}
 
 const CharacterDataFormat& FriendOf(const EventTimerFormat& event) {
-    return *SuperGameMaster::sDataBase->CharaDB.Find(event.evtId);
+    return *Characters().Find(event.evtId);
+}
+
+bool HasEvent(int charaId) {
+    for (const auto& events : {EventTimerManager::get_ActEvtList_forType(Type::Friend),
+                               EventTimerManager::get_TimerEvtList_forType(Type::Friend)})
+        if (std::ranges::count(events, charaId, &EventTimerFormat::evtId) > 0) return true;
+    return false;
 }
 
 // After the cooling time the friend tosses up, every half hour, whether to come.
@@ -93,6 +109,45 @@ void LeaveLeaflet(const CharacterDataFormat& visitor) {
         .senderCharaId = visitor.id,
         .mailEvt = Mail::EvtId::Leaflet};
     SuperGameMaster::CreateMailEvt(leaflet);
+}
+
+// A seed falls due at the next load, where the friend's real visits are scheduled from it.
+void SeedVisits() {
+    for (const CharacterDataFormat& row : Characters().data) {
+        if (HasEvent(row.id)) continue;
+        Journal::Info("makeId = {} / maxId{} // listCnt{} / DBCount = {}", row.id,
+                      Characters().data.back().id,
+                      std::ranges::count_if(Characters().data, HasEvent, &CharacterDataFormat::id),
+                      Characters().Count());
+        EventTimerManager::TimerAdd({.id = -1,
+                                     .timeSpanSec = 1,
+                                     .evtType = Type::Friend,
+                                     .evtId = row.id,
+                                     .evtValue = FriendVisit().Values(),
+                                     .addTime = Undated});
+        Journal::Info(
+            "[CharaTable] キャラID（{}）に対する Timer / Active のイベントが存在しなかったため、"
+            "Timer イベントを生成しました。",
+            row.id);
+    }
+}
+
+void Serve(const EventTimerFormat& visit, const ItemDataFormat& meal) {
+    const CharacterDataFormat& guest = FriendOf(visit);
+    const ReturnGift gift = ReturnGift::Draw(guest, meal, visit);
+    FriendVisit fed = FriendVisit::Of(visit);
+    fed.Feed(meal.id);
+    EventTimerManager::set_ActEvt_forId(visit.id, fed.Values());
+    // The gift falls due when the visit ends.
+    EventTimerManager::TimerAdd({.id = -1,
+                                 .timeSpanSec = visit.timeSpanSec,
+                                 .activeTime = -1,
+                                 .evtType = Type::Gift,
+                                 .evtId = guest.id,
+                                 .evtValue = gift.Values(),
+                                 .addTime = Undated,
+                                 .trigger = true});
+    SuperGameMaster::UseItem(meal.id, 1);
 }
 
 }  // namespace Friends

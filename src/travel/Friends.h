@@ -1,10 +1,11 @@
-// What follows from a friend's timed events. Those that take an event take one whose friend is in the
-// character table.
+// What follows from a friend's timed events, and from the meal that the player gives a visitor. Those that
+// take an event take one whose friend is in the character table.
 #pragma once
 
 #include "data/save/EventTimerFormat.h"
 
 struct CharacterDataFormat;
+struct ItemDataFormat;
 
 namespace Friends {
 
@@ -16,5 +17,11 @@ void PostGift(const EventTimerFormat& gift);
 
 // A visit that the player sees may leave a leaflet in the mailbox, which holds one at most.
 void LeaveLeaflet(const CharacterDataFormat& visitor);
+
+// Gives a first visit to each friend who has none ahead.
+void SeedVisits();
+
+// Feeds the friend of an active visit, and schedules its thanks.
+void Serve(const EventTimerFormat& visit, const ItemDataFormat& meal);
 
 }  // namespace Friends

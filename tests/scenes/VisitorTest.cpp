@@ -5,10 +5,10 @@
 #include "scenes/HomeTest.h"
 #include "scenes/garden/CharaTable.h"
 #include "scenes/garden/GardenObjects.h"
-#include "scenes/garden/ReturnGift.h"
 #include "support/ScriptedDice.h"
 #include "support/TestGame.h"
 #include "travel/EventTimerManager.h"
+#include "travel/ReturnGift.h"
 
 using Define::Gift;
 using testing::ElementsAre;

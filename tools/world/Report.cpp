@@ -47,7 +47,7 @@ public:
             "Each lunch's mean walk and arrivals, and the destinations in reach with no, plain and fine "
             "tools.\n");
         const auto everywhere = std::ranges::count_if(
-            Tables().NGoalDB.data, [](const auto& goal) { return goal.id < Define::Package_SepID; });
+            Tables().NGoalDB.data, [](const auto& goal) { return !Define::IsPackageContent(goal.id); });
         Reach cheaper;
         for (const auto& place : Tables().ShopDB.data) {
             const ItemDataFormat& lunch = *Tables().ItemDB.Find(place.itemId);

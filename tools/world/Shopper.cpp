@@ -1,6 +1,7 @@
 #include "world/Shopper.h"
 
-#include "travel/LocalEventManager.h"
+#include "data/rules/Shop.h"
+#include "travel/Passport.h"
 #include "travel/Planning.h"
 
 using namespace Planning;
@@ -49,29 +50,21 @@ const Ware* NextToKeep() {
     return Best(Those(lacking), [](const Ware& item) { return -item.price; });
 }
 
-bool Buy(const Ware& item, int reserve = 0) {
-    if (Game::CloverPointStock() < item.price + reserve) return false;
-    Game::getCloverPoint(-item.price);
-    Game::GetItem(item.id, 1);
-    if (Draw(100) < Define::SHOP_TICKET_PER) Game::GetTicket(1);
-    return true;
+// Keeps `reserve` clover besides the price.
+void Buy(const Ware& item, int reserve = 0) {
+    if (!Shop::Refuses(item) && Game::CloverPointStock() >= item.price + reserve) Shop::Buy(item);
 }
 
 void ExchangeCoupons() {
-    const int season = Game::localEventManager->GetEventID();
-    if (season != -1 && !Game::GetFirstFlag(Tutorial::Flag::FIRST_EVENT)) {
-        Game::SetFirstFlag(Tutorial::Flag::FIRST_EVENT);
-        Game::GetCoupon(Define::FIRST_COUPON_GET);
-    }
+    if (!Passport::IsOpen()) return;
+    if (Passport::FirstCouponsDue()) Passport::GiveFirstCoupons();
     std::vector<PassportDataFormat> offers = Tables().PassDB.data;
-    std::erase_if(offers, [=](const auto& offer) { return Define::PackageOf(offer.id) != season; });
+    std::erase_if(offers, [](const auto& offer) { return !Passport::InSeason(offer); });
     // Waits until the choice is free, or the cheapest offer would be the only one ever taken.
     if (offers.empty() ||
         Game::CouponStock() < std::ranges::max(offers, {}, &PassportDataFormat::coupon).coupon)
         return;
-    const PassportDataFormat offer = TakeAny(offers);
-    Game::GetCoupon(-offer.coupon);
-    Game::GetItem(offer.itemId, 1);
+    Passport::Exchange(TakeAny(offers));
 }
 
 bool SeeksTitle(Flag::Type counter) {
@@ -85,7 +78,7 @@ bool SeeksTitle(Flag::Type counter) {
 int ChooseAim() {
     std::vector<int> unseen, unsearched;
     for (const auto& goal : Tables().NGoalDB.data) {
-        if (goal.id >= Define::Package_SepID) continue;
+        if (Define::IsPackageContent(goal.id)) continue;
         if (Game::GetCount_GoalList(goal.id) == 0) unseen.push_back(goal.id);
         if (!Game::FindCollection(Tables().NPrefDB.Find(PrefectureOf(goal.id))->collectionId))
             unsearched.push_back(goal.id);

@@ -1,12 +1,12 @@
 #include "world/Simulation.h"
 
+#include "data/rules/Achievements.h"
 #include "data/rules/Raffle.h"
+#include "data/rules/Shop.h"
 #include "data/save/EventValues.h"
 #include "platform/device/SeededDice.h"
-#include "scenes/garden/CharaTable.h"
-#include "scenes/tutorial/FirstTrip.h"
-#include "screens/frog/FrogStatePanel.h"
 #include "travel/EventTimerManager.h"
+#include "travel/FirstTrip.h"
 #include "travel/Friends.h"
 #include "travel/LocalEventManager.h"
 #include "travel/Mailbox.h"
@@ -38,7 +38,8 @@ void BeginNewGame(DateTime now) {
     Game::deviceTime = now;
 }
 
-// What a loading does with the time that has passed, short of painting the postcards.
+// What a loading does with the time that has passed, short of painting the postcards. The date stands in for
+// the time server's.
 void LoadAt(DateTime now) {
     const DateTime before = std::exchange(Game::deviceTime, now);
     LocalEventManager& seasons = *Game::localEventManager;
@@ -48,8 +49,7 @@ void LoadAt(DateTime now) {
     seasons.SetCampaignMail();
 
     const int elapsed = static_cast<int>(now.SecondsSince(before));
-    Events::Proc(elapsed);
-    TravelSimulator::Proc(elapsed);
+    for (const Game::ElapsedStep step : Game::ElapsedSteps) Game::ApplyElapsedStep(step, elapsed);
 }
 
 void PickClover() {
@@ -84,7 +84,7 @@ void FeedTheGuest() {
     std::erase_if(pantry, [](const auto& entry) {
         return Tables().ItemDB.Find(entry.id)->type != Item::Type::Specialty;
     });
-    if (!pantry.empty()) CharaTable::Serve(visits.front(), *Tables().ItemDB.Find(TakeAny(pantry).id));
+    if (!pantry.empty()) Friends::Serve(visits.front(), *Tables().ItemDB.Find(TakeAny(pantry).id));
 }
 
 // Any prize that has room.
@@ -121,8 +121,9 @@ private:
 
     void PlayTheTutorial() {
         BeginNewGame(At(VisitHours.front()));
-        Game::getCloverPoint(LeavesInTheField - 1 - Tables().ItemDB.Find(Define::TutorialBuyItemID)->price);
-        for (const int item : {Define::TutorialBuyItemID, Define::FourLeafCloverID}) Game::GetItem(item, 1);
+        Game::getCloverPoint(LeavesInTheField - 1);
+        Game::GetItem(Define::FourLeafCloverID, 1);
+        Shop::Buy(*Tables().ItemDB.Find(Define::TutorialBuyItemID));
         Game::SaveBagList({Define::TutorialBuyItemID, Define::FourLeafCloverID, Empty, Empty});
         FirstTrip::Cancel();
         FirstTrip::Plan();
@@ -130,8 +131,9 @@ private:
         ReadTheNews();
 
         for (const int row : {0, 1}) Record().MailList.push_back(Tables().get_MailEvtDB(row));
-        CharaTable::SeedVisits();
+        Friends::SeedVisits();
         FirstTrip::StartClock();
+        Game::SetTutorialStep(Tutorial::Step::Complete);
         if (const auto postcards = Events::get_TimerEvtList_forType(Type::Picture); !postcards.empty())
             diary.firstPostcard = postcards.front().timeSpanSec / 60;
         OpenMail();
@@ -210,7 +212,7 @@ private:
                 allAtHome = false;
         }
         for (const auto& title : db.AchieveDB.data) {
-            if (diary.titles.contains(title.id) || !FrogStatePanel::Reached(title)) continue;
+            if (diary.titles.contains(title.id) || !Achievements::Reached(title)) continue;
             Game::Set_GetAchieve(title.id);
             diary.titles.emplace(title.id, day);
         }

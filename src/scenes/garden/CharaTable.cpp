@@ -9,27 +9,19 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Description.h"
 #include "scenes/animation/AnmAnimation.h"
-#include "scenes/garden/ReturnGift.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/items/ItemScrollView.h"
 #include "travel/EventTimerManager.h"
+#include "travel/Friends.h"
+#include "travel/ReturnGift.h"
 
 using Lang::TextDB;
 using TimerEvent::Type;
 
 namespace {
 
-const DateTime Undated(1970, 1, 1);
-
-const CharacterDataBase& Friends() {
+const CharacterDataBase& Characters() {
     return SuperGameMaster::sDataBase->CharaDB;
-}
-
-bool HasEvent(int charaId) {
-    for (const auto& events : {EventTimerManager::get_ActEvtList_forType(Type::Friend),
-                               EventTimerManager::get_TimerEvtList_forType(Type::Friend)})
-        if (std::ranges::count(events, charaId, &EventTimerFormat::evtId) > 0) return true;
-    return false;
 }
 
 TextDB Verdict(int liking) {
@@ -63,31 +55,11 @@ void CharaTable::CheckFriendCreate() {
     const auto visits = EventTimerManager::get_ActEvtList_forType(Type::Friend);
     if (!visits.empty() && CreteCharacter(visits.front().evtId, FriendVisit::Of(visits.front()).place))
         RefActEvtId = visits.front().id;
-    SeedVisits();
-}
-
-// A seed falls due at the next load, where the friend's real visits are scheduled from it.
-void CharaTable::SeedVisits() {
-    for (const CharacterDataFormat& row : Friends().data) {
-        if (HasEvent(row.id)) continue;
-        Journal::Info("makeId = {} / maxId{} // listCnt{} / DBCount = {}", row.id, Friends().data.back().id,
-                      std::ranges::count_if(Friends().data, HasEvent, &CharacterDataFormat::id),
-                      Friends().Count());
-        EventTimerManager::TimerAdd({.id = -1,
-                                     .timeSpanSec = 1,
-                                     .evtType = Type::Friend,
-                                     .evtId = row.id,
-                                     .evtValue = FriendVisit().Values(),
-                                     .addTime = Undated});
-        Journal::Info(
-            "[CharaTable] キャラID（{}）に対する Timer / Active のイベントが存在しなかったため、"
-            "Timer イベントを生成しました。",
-            row.id);
-    }
+    Friends::SeedVisits();
 }
 
 bool CharaTable::CreteCharacter(int charaId, int posId) {
-    const CharacterDataFormat* row = Friends().Find(charaId);
+    const CharacterDataFormat* row = Characters().Find(charaId);
     if (!row || row->rndPos.empty()) return false;
     const Vec2 place = row->rndPos[static_cast<std::size_t>(posId) % row->rndPos.size()];
     CreteCharacter(charaId, row->aniName, place, 0, row->size, row->offset);
@@ -122,7 +94,7 @@ void CharaTable::getHitChara(int charaId) {
         ItemView->OpenScrollView(Object(), ItemScrollView::Mode::Present, focusCharaId);
         return;
     }
-    const CharacterDataFormat& guest = *Friends().Find(charaId);
+    const CharacterDataFormat& guest = *Characters().Find(charaId);
     Tell(Text(Verdict(Liking(guest, visit.meals.front())), guest.name), false);
     ResetFocus();
 }
@@ -133,26 +105,9 @@ void CharaTable::selectedItem(int charaId, int itemId) {
     const ItemDataFormat* meal = SuperGameMaster::sDataBase->ItemDB.Find(itemId);
     if (!event || !meal) return;
 
-    Serve(*event, *meal);
-    Tell(Text(TextDB::CharaTable_selectedItem_Present__2, Friends().Find(charaId)->name, meal->name), true);
-}
-
-void CharaTable::Serve(const EventTimerFormat& event, const ItemDataFormat& meal) {
-    const CharacterDataFormat& guest = *Friends().Find(event.evtId);
-    const ReturnGift gift = ReturnGift::Draw(guest, meal, event);
-    FriendVisit visit = FriendVisit::Of(event);
-    visit.Feed(meal.id);
-    EventTimerManager::set_ActEvt_forId(event.id, visit.Values());
-    // The gift falls due when the visit ends.
-    EventTimerManager::TimerAdd({.id = -1,
-                                 .timeSpanSec = event.timeSpanSec,
-                                 .activeTime = -1,
-                                 .evtType = Type::Gift,
-                                 .evtId = guest.id,
-                                 .evtValue = gift.Values(),
-                                 .addTime = Undated,
-                                 .trigger = true});
-    SuperGameMaster::UseItem(meal.id, 1);
+    Friends::Serve(*event, *meal);
+    Tell(Text(TextDB::CharaTable_selectedItem_Present__2, Characters().Find(charaId)->name, meal->name),
+         true);
 }
 
 std::optional<EventTimerFormat> CharaTable::VisitOf(int charaId) const {

@@ -12,7 +12,6 @@
 
 class ConfilmPanel;
 class ItemScrollView;
-struct ItemDataFormat;
 
 // On a shown friend: passes a tap to the table.
 class CharaObject : public Component {
@@ -46,11 +45,6 @@ public:
     // The item list's answer; -1 when it was cancelled.
     void selectedItem(int charaId, int itemId);
     void ResetFocus() { focusCharaId = Nobody; }
-
-    // Gives a first visit to each friend who has none ahead.
-    static void SeedVisits();
-    // Feeds the friend of an active visit, and schedules its thanks.
-    static void Serve(const EventTimerFormat& event, const ItemDataFormat& meal);
 
 private:
     std::optional<EventTimerFormat> VisitOf(int charaId) const;

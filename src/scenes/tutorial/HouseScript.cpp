@@ -11,13 +11,13 @@
 #include "scenes/home/GameMaster_MainIn.h"
 #include "scenes/home/HouseObjects.h"
 #include "scenes/home/UIMaster_MainIn.h"
-#include "scenes/tutorial/FirstTrip.h"
 #include "scenes/tutorial/TutorialScript.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/items/ItemScrollView.h"
 #include "screens/menus/MovePanel.h"
 #include "screens/packing/BagDeskPanels.h"
 #include "screens/packing/BagPanel.h"
+#include "travel/FirstTrip.h"
 
 using Lang::TextDB;
 using Tutorial::Step;

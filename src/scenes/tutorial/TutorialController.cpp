@@ -6,8 +6,8 @@
 #include "scenes/garden/GardenObjects.h"
 #include "scenes/garden/ObjectMaster_MainOut.h"
 #include "scenes/masters/GameMaster.h"
-#include "scenes/tutorial/FirstTrip.h"
 #include "scenes/tutorial/TutorialScript.h"
+#include "travel/FirstTrip.h"
 
 using Tutorial::Step;
 

@@ -16,7 +16,7 @@
 #include "screens/common/LangImageModule.h"
 #include "screens/exchange/PassportInfoPanel.h"
 #include "services/Analytics.h"
-#include "travel/LocalEventManager.h"
+#include "travel/Passport.h"
 
 using Lang::TextDB;
 
@@ -32,13 +32,13 @@ void PassportScrollView::Describe(Description<PassportScrollView>& d) {
 void PassportScrollView::Init() {
     if (Define::SEND_ANALYTICS)
         Analytics::Send(CustomEvent::Evt::Event, {{CustomEvent::EvtVal::Event_Enter, 1}});
-    if (!SuperGameMaster::CanPromoTrip()) {
+    if (!Passport::IsOpen()) {
         UI().Veil();
         Dialog().Tell(Text(TextDB::PassportScrollView_init_NoPromo),
                       [this] { Object().GetInParents<UIMaster_Exchange>().BackMain(); });
         return;
     }
-    if (!SuperGameMaster::GetFirstFlag(Tutorial::Flag::FIRST_EVENT)) {
+    if (Passport::FirstCouponsDue()) {
         UI().Veil();
         Help().Explain(Text(TextDB::PassportScrollView_init_FIRST_EVENT, SuperGameMaster::GetFrogName()),
                        [this] { GiveFirstCoupons(); });
@@ -47,8 +47,7 @@ void PassportScrollView::Init() {
 }
 
 void PassportScrollView::GiveFirstCoupons() {
-    SuperGameMaster::SetFirstFlag(Tutorial::Flag::FIRST_EVENT);
-    SuperGameMaster::GetCoupon(Define::FIRST_COUPON_GET);
+    Passport::GiveFirstCoupons();
     UI().OnSave();
     Dialog().Present(AddConfirm_pref, Text(TextDB::AddConfirm_Coupon_FirstEvent__1, Define::FIRST_COUPON_GET),
                      [this] { UI().Unveil(); });
@@ -56,13 +55,12 @@ void PassportScrollView::GiveFirstCoupons() {
 
 void PassportScrollView::CreateButton() {
     const ScriptableDataBase& tables = *SuperGameMaster::sDataBase;
-    const int season = SuperGameMaster::localEventManager->GetEventID();
     for (const PassportDataFormat& offer : tables.PassDB.data) {
         if (!tables.ItemDB.Find(offer.itemId)) {
             Journal::Warning("[PassportScrollView] アイテムデータが見つかりませんでした：{}", offer.itemId);
             continue;
         }
-        if (Define::PackageOf(offer.id) != season) continue;
+        if (!Passport::InSeason(offer)) continue;
 
         auto& button = btnPref.Instantiate<PassportButton>(contentsList);
         button.SetId(offer.id);
@@ -77,13 +75,11 @@ void PassportScrollView::CreateButton() {
 void PassportScrollView::Exchange(int id) {
     const ScriptableDataBase& tables = *SuperGameMaster::sDataBase;
     const PassportDataFormat offer = tables.get_PassDB_forId(id).value();
-    if (SuperGameMaster::CouponStock() < offer.coupon)
-        return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Coupon)));
-    if (SuperGameMaster::FindItemStock(offer.itemId) >= Define::HaveItemMax)
-        return Dialog().Tell(Text(TextDB::MaxItem));
-
-    SuperGameMaster::GetCoupon(-offer.coupon);
-    SuperGameMaster::GetItem(offer.itemId, 1);
+    if (const std::optional<Passport::Refusal> refusal = Passport::Exchange(offer)) {
+        return Dialog().Tell(*refusal == Passport::Refusal::TooFewCoupons
+                                 ? Text(TextDB::NoEnough__1, Text(TextDB::Coupon))
+                                 : Text(TextDB::MaxItem));
+    }
     UI().OnSave();
     Dialog().Tell(Text(TextDB::PassportScrollView_Exchange_OK__1, tables.ItemDB.Find(offer.itemId)->name));
     PlaySound("SE_Buy");

@@ -1,9 +1,9 @@
 #include "screens/frog/FrogStatePanel.h"
 
 #include "data/SuperGameMaster.h"
-#include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "data/master/Text.h"
+#include "data/rules/Achievements.h"
 #include "platform/scene/Description.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -17,26 +17,7 @@ using Game = SuperGameMaster;
 
 constexpr int FirstAchievement = 0;
 
-bool Holds(int counter, Flag::Sign sign, int value) {
-    switch (sign) {
-        case Flag::Sign::LESS: return counter <= value;
-        case Flag::Sign::EQUAL: return counter == value;
-        case Flag::Sign::MORE: return counter >= value;
-        case Flag::Sign::WHETHER: return counter > 0;
-    }
-    return false;
-}
-
 }  // namespace
-
-bool FrogStatePanel::Reached(const AchieveDataFormat& row) {
-    const int package = row.id >= Define::Package_SepID ? Define::PackageOf(row.id) : -1;
-    for (std::size_t i = 0; i < row.flagType.size(); ++i) {
-        const int value = row.flagValue.at(i);
-        if (!Holds(Game::get_Flag(row.flagType[i], package, value), row.flagSign.at(i), value)) return false;
-    }
-    return true;
-}
 
 void FrogStatePanel::Describe(Description<FrogStatePanel>& d) {
     d.Field("InputUI", &FrogStatePanel::InputUI);
@@ -93,7 +74,7 @@ void FrogStatePanel::CheckGetAchive() {
             getAchiIdList.push_back(row.id);
             return;
         }
-        if (Reached(row)) getAchiIdList.push_back(row.id);
+        if (Achievements::Reached(row)) getAchiIdList.push_back(row.id);
     }
 }
 

@@ -10,7 +10,6 @@
 
 class InputField;
 class Label;
-struct AchieveDataFormat;
 
 class FrogStatePanel : public ScreenPanel {
 public:
@@ -25,8 +24,6 @@ public:
     void SetAchiData(int achiId);
     void OutOfFocus();
 
-    // Whether all of its conditions hold now.
-    static bool Reached(const AchieveDataFormat& row);
     void CheckGetAchive();
     // One dialog after the other. An achievement counts as earned once it has been shown.
     void GetAchiveDisp();

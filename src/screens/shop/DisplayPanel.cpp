@@ -7,9 +7,9 @@
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
 #include "data/master/Text.h"
+#include "data/rules/Shop.h"
 #include "foundation/behaviours/BtnHoldChecker.h"
 #include "foundation/behaviours/FlickCheaker.h"
-#include "platform/device/Dice.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Description.h"
@@ -17,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "scenes/audio/Sound.h"
-#include "scenes/tutorial/TutorialController.h"
 #include "screens/common/ConfilmPanel.h"
 #include "screens/common/HelpPanel.h"
 #include "screens/shop/DisplayItemButton.h"
@@ -137,25 +136,26 @@ void DisplayPanel::SetInfoPanelData(int shopIndex, Vec3 pos) {
 }
 
 void DisplayPanel::Offer(const ItemDataFormat& item) {
-    const int stock = Game::FindItemStock(item.id);
-    if (!item.spend && stock > 0) return PlaySound("SE_Cancel");
-    if (Game::CloverPointStock() < item.price)
-        return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Clover)), Flicks().StopUntil());
-    if (stock >= Define::HaveItemMax) return Dialog().Tell(Text(TextDB::MaxItem), Flicks().StopUntil());
+    if (const std::optional<Shop::Refusal> refusal = Shop::Refuses(item)) {
+        switch (*refusal) {
+            case Shop::Refusal::SoldOut: return PlaySound("SE_Cancel");
+            case Shop::Refusal::TooLittleClover:
+                return Dialog().Tell(Text(TextDB::NoEnough__1, Text(TextDB::Clover)), Flicks().StopUntil());
+            case Shop::Refusal::StockFull: return Dialog().Tell(Text(TextDB::MaxItem), Flicks().StopUntil());
+        }
+    }
 
-    const std::string question =
-        item.type == Item::Type::LunchBox
-            ? Text(TextDB::DisplayPanel_SetInfoPanelData_Buy_LunchBox__2, item.name, stock)
-            : Text(TextDB::DisplayPanel_SetInfoPanelData_Buy__1, item.name);
+    const std::string question = item.type == Item::Type::LunchBox
+                                     ? Text(TextDB::DisplayPanel_SetInfoPanelData_Buy_LunchBox__2, item.name,
+                                            Game::FindItemStock(item.id))
+                                     : Text(TextDB::DisplayPanel_SetInfoPanelData_Buy__1, item.name);
     Dialog().Ask(question, Flicks().StopUntil([this] { BuyItem(); }), Flicks().StopUntil());
 }
 
 void DisplayPanel::BuyItem() {
     const ItemDataFormat* item = selectShopIndex == NoSelection ? nullptr : GoodsAt(selectShopIndex);
     if (!item) return;
-    Game::getCloverPoint(-item->price);
-    Game::GetItem(item->id, 1);
-    const Action announceExtra = GrantExtra(*item);
+    const Action announceExtra = Announce(Shop::Buy(*item));
     UI().OnSave();
 
     if (!item->spend) {
@@ -174,17 +174,14 @@ void DisplayPanel::MarkSoldOut() {
     SetInfoPanelData(NoSelection);
 }
 
-// The first tool comes with advice, and any other purchase may come with a raffle ticket. Returns what tells
-// the player so, if anything.
-Action DisplayPanel::GrantExtra(const ItemDataFormat& item) {
-    if (item.type == Item::Type::Tool && !Game::GetFirstFlag(Tutorial::Flag::FIRST_BUY_TOOL)) {
-        Game::SetFirstFlag(Tutorial::Flag::FIRST_BUY_TOOL);
-        return [this] { ExplainTools(); };
+// What tells the player of what came with a purchase, if anything.
+Action DisplayPanel::Announce(Shop::Extra extra) {
+    switch (extra) {
+        case Shop::Extra::ToolAdvice: return [this] { ExplainTools(); };
+        case Shop::Extra::Ticket: return [this] { AnnounceTicket(); };
+        case Shop::Extra::None: break;
     }
-    if (!Game::tutorial->TutorialComplete() || Dice::Get().Range(0, 100) >= Define::SHOP_TICKET_PER)
-        return {};
-    Game::GetTicket(1);
-    return [this] { AnnounceTicket(); };
+    return {};
 }
 
 void DisplayPanel::AnnounceTicket() {

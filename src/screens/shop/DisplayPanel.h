@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/rules/Shop.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/scene/Template.h"
 #include "screens/common/ScreenPanel.h"
@@ -52,7 +53,7 @@ private:
 
     void Offer(const ItemDataFormat& item);
     void MarkSoldOut();
-    Action GrantExtra(const ItemDataFormat& item);
+    Action Announce(Shop::Extra extra);
     void AnnounceTicket();
     void ExplainTools();
 

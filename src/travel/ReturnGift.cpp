@@ -1,4 +1,4 @@
-#include "scenes/garden/ReturnGift.h"
+#include "travel/ReturnGift.h"
 
 #include <algorithm>
 

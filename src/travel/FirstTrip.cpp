@@ -1,4 +1,4 @@
-#include "scenes/tutorial/FirstTrip.h"
+#include "travel/FirstTrip.h"
 
 #include "data/Saturating.h"
 #include "data/SuperGameMaster.h"
