@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
@@ -80,15 +81,34 @@ void Open(benchmark::State& state, bool withThumbnails) {
     if (slowest > OpeningSecondsAllowed) state.SetLabel("OVER the 0.5 s allowed");
 }
 
-// A damaged folder's six pictures as large as the decoder takes, on the first page.
+// The most memory held at once since the peak was last forgotten, in MiB.
+double PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    double peak = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+    return peak;
+}
+
+void ForgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A damaged folder's six pictures as large as the decoder takes, on the first page. Making them costs more
+// than opening the album should, so the peak is counted from the opening on, also by the process's own
+// figure.
 void OpenHugePictures(benchmark::State& state) {
     FullAlbum game(Define::ALBUM_SET_PICTURES, [] {
         return std::vector<Bytes>{Bitmap({16384, 2048}, Bitmap::Format::Rgb, {90, 140, 60}).EncodePng()};
     });
+    double peak = 0;
     for (auto _ : state) {
         game.RemoveThumbnails();
+        ForgetPeak();
         state.SetIterationTime(game.Open());
+        peak = std::max(peak, PeakMebibytes());
     }
+    state.counters["peak_MiB"] = peak;
 }
 
 // Every page is drawn, after all the thumbnails have been loaded.
