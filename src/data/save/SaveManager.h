@@ -71,9 +71,9 @@ public:
         int tmpPictureId = 0;
         Bytes tmpPicture;
     };
-    // The most that wait at once. A trip sends at most Define::PICTURE_GETMAX postcards, which wait only until
-    // the garden shows them, so even a few trips' worth that were never looked at stay within it. One beyond
-    // it is not lost: its event is still there, and the postcard is composed again.
+    // The most that wait at once. A trip sends at most Define::PICTURE_GETMAX postcards, which wait only
+    // until the garden shows them, so even a few trips' worth that were never looked at stay within it. One
+    // beyond it is not lost: its event is still there, and the postcard is composed again.
     static constexpr std::size_t MostTmpPictures = 4 * Define::PICTURE_GETMAX;
 
     const std::vector<TmpPicture>& TmpPictures() const { return tmpPictures; }
