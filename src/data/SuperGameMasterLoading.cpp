@@ -312,7 +312,7 @@ Sprite SuperGameMaster::GetTmpPicture(int actId) {
 }
 
 bool SuperGameMaster::DeleteTmpPicture(int actId) {
-    const std::vector<int>& ids = saveMgr->tmpPictureId;
+    const std::vector<int> ids = saveMgr->tmpPictureId();
     const int index = static_cast<int>(std::ranges::find(ids, actId) - ids.begin());
     if (index == std::ssize(ids)) {
         Journal::Info("[SuperGameMaster] 一時保存画像が削除できませんでした： actId = {}", actId);

@@ -20,22 +20,23 @@ void AdvanceLoading(float step) {
 // The stored postcard of an active event. One that is damaged is dropped, so that it is composed again.
 Sprite LoadStored(int actId) {
     SaveManager& files = *SuperGameMaster::saveMgr;
-    const auto found = std::ranges::find(files.tmpPictureId, actId);
-    if (found == files.tmpPictureId.end()) return {};
-    const int index = static_cast<int>(found - files.tmpPictureId.begin());
-    if (auto postcard = Bitmap::DecodePng(files.tmpPicture[index])) return Sprite::Of(std::move(*postcard));
+    const std::optional<int> index = files.TmpPictureOf(actId);
+    if (!index) return {};
+    if (auto postcard = Bitmap::DecodePng(files.TmpPictures()[*index].tmpPicture))
+        return Sprite::Of(std::move(*postcard));
     Journal::Warning("[PictureCreator] The stored postcard is damaged: actId = {}", actId);
-    files.Delete_Picture(Picture::SaveType::Temp, index);
+    files.Delete_Picture(Picture::SaveType::Temp, *index);
     return {};
 }
 
 // Finishes the keeping of postcards that reached the album while the record did not get written.
 void EndKeptPostcards() {
     const SaveManager& files = *SuperGameMaster::saveMgr;
+    const auto& postcards = files.TmpPictures();
     bool ended = false;
-    for (std::size_t index = 0; index < files.tmpPictureId.size(); ++index) {
-        const auto event = EventTimerManager::get_ActEvt_forId(files.tmpPictureId[index]);
-        if (event && files.AlbumEndsWith(files.tmpPicture[index], event->addTime, files.tmpPicture.size()))
+    for (const SaveManager::TmpPicture& postcard : postcards) {
+        const auto event = EventTimerManager::get_ActEvt_forId(postcard.tmpPictureId);
+        if (event && files.AlbumEndsWith(postcard.tmpPicture, event->addTime, postcards.size()))
             ended = EventTimerManager::delete_ActEvt_forId(event->id);
     }
     if (ended && SuperGameMaster::SaveData()) PictureCreator::DropStalePostcards();
@@ -69,13 +70,12 @@ Routine PictureCreator::Proc() {
             continue;
         }
         Bitmap postcard = PictureCreate(event.evtId, PostcardMoment::Of(event).companion);
-        files.tmpPictureId.push_back(event.id);
-        files.tmpPicture.push_back(postcard.EncodePng());
+        Bytes png = postcard.EncodePng();
         AdvanceLoading(1);
         co_await NextFrame();
 
         tmpTexture[event.id] = Sprite::Of(std::move(postcard));
-        files.Save_Picture(Picture::SaveType::Temp, static_cast<int>(files.tmpPicture.size()) - 1);
+        files.AddTmpPicture(event.id, std::move(png));
         composed = true;
         AdvanceLoading(1);
         co_await NextFrame();
@@ -86,8 +86,8 @@ Routine PictureCreator::Proc() {
 void PictureCreator::DropStalePostcards() {
     SaveManager& files = *SuperGameMaster::saveMgr;
     std::vector<int> stale;
-    for (int index = 0; index < std::ssize(files.tmpPictureId); ++index) {
-        const auto event = EventTimerManager::get_ActEvt_forId(files.tmpPictureId[index]);
+    for (int index = 0; index < std::ssize(files.TmpPictures()); ++index) {
+        const auto event = EventTimerManager::get_ActEvt_forId(files.TmpPictures()[index].tmpPictureId);
         if (!event || event->evtType != TimerEvent::Type::Picture) stale.push_back(index);
     }
     if (stale.empty()) return;

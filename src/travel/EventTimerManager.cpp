@@ -134,7 +134,7 @@ void EventTimerManager::Proc(int addTimer, Type proc_evtType) {
         Journal::Info("[EventTimerManager] イベントProc（{} / add = {}）： Timer = {} / actEvtCnt = {}",
                       proc_evtType, addTimer, count_TimerEvt(), count_ActEvt());
     DropUnusable(Timers());
-    DropUnusable(Actives(), SuperGameMaster::saveMgr->tmpPictureId);
+    DropUnusable(Actives(), SuperGameMaster::saveMgr->tmpPictureId());
 
     for (auto& event : Actives())
         if (Concerns(proc_evtType, event) && !event.trigger) CountDown(event, addTimer);

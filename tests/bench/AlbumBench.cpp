@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "data/master/Define.h"
 #include "data/master/ScriptableDataBase.h"
@@ -17,18 +19,24 @@ namespace {
 constexpr int Pictures = Define::ALBUM_PAGE_MAX * Define::ALBUM_SET_PICTURES;
 constexpr double OpeningSecondsAllowed = 0.5, MebibytesAllowed = 300;
 
+// An album of `count` pictures, which take turns at the designs.
 struct FullAlbum : TestGame {
-    FullAlbum() {
+    explicit FullAlbum(int count = Pictures, const std::function<std::vector<Bytes>()>& designs = Postcards) {
         SkipTutorial();
         SuperGameMaster::Set_AddAlbumPage(Define::ALBUM_PAGE_MAX - Define::ALBUM_PAGE_DEFAULT);
+        const std::vector<Bytes> made = designs();
+        for (int i = 0; i < count; ++i) {
+            host.clock.Move(1);
+            SuperGameMaster::saveMgr->Save_Picture(Picture::SaveType::Album, i, made[i % made.size()]);
+        }
+        Restart();
+    }
+
+    static std::vector<Bytes> Postcards() {
         std::vector<Bytes> designs;
         for (const auto& row : SuperGameMaster::sDataBase->PictureDB.data)
             designs.push_back(PictureCreator::PictureCreate(row.id, -1).EncodePng());
-        for (int i = 0; i < Pictures; ++i) {
-            host.clock.Move(1);
-            SuperGameMaster::saveMgr->Save_Picture(Picture::SaveType::Album, i, designs[i % designs.size()]);
-        }
-        Restart();
+        return designs;
     }
 
     // Seconds from the change of scene until the album takes taps. A frame counts for no less than it would
@@ -73,6 +81,36 @@ void Open(benchmark::State& state, bool withThumbnails) {
     if (slowest > OpeningSecondsAllowed) state.SetLabel("OVER the 0.5 s allowed");
 }
 
+// The most memory held at once since the peak was last forgotten, in MiB.
+double PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    double peak = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+    return peak;
+}
+
+void ForgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A damaged folder's six pictures as large as the decoder takes, on the first page. Making them costs more
+// than opening the album should, so the peak is counted from the opening on, also by the process's own
+// figure.
+void OpenHugePictures(benchmark::State& state) {
+    FullAlbum game(Define::ALBUM_SET_PICTURES, [] {
+        return std::vector<Bytes>{Bitmap({16384, 2048}, Bitmap::Format::Rgb, {90, 140, 60}).EncodePng()};
+    });
+    double peak = 0;
+    for (auto _ : state) {
+        game.RemoveThumbnails();
+        ForgetPeak();
+        state.SetIterationTime(game.Open());
+        peak = std::max(peak, PeakMebibytes());
+    }
+    state.counters["peak_MiB"] = peak;
+}
+
 // Every page is drawn, after all the thumbnails have been loaded.
 void LeafThrough(benchmark::State& state) {
     FullAlbum game;
@@ -98,6 +136,11 @@ BENCHMARK_CAPTURE(Open, , true)
     ->Name("Album600/Open/WithThumbnails")
     ->UseManualTime()
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenHugePictures)
+    ->Name("Album6/Open/HugePictures")
+    ->UseManualTime()
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LeafThrough)
     ->Name("Album600/LeafThrough")

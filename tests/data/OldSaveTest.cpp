@@ -85,8 +85,9 @@ TEST_F(OldSaves, AnOldSaveConvertsWithItsPictures) {
     const Bytes second = *Get("Picture" + saves->album_Path[1]);
     EXPECT_EQ(AlbumFile::Decode(second).date, lastLoad.AddSeconds(-2 * 86400));
     EXPECT_EQ(Bitmap::DecodePng(AlbumFile::Decode(second).png).value().Dimensions(), Size(500, 350));
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(0));
-    EXPECT_THAT(saves->tmpPicture, ElementsAre(saves->Load_Picture_Album(0)));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(0));
+    ASSERT_EQ(saves->TmpPictures().size(), 1u);
+    EXPECT_EQ(saves->TmpPictures()[0].tmpPicture, saves->Load_Picture_Album(0));
 
     EXPECT_TRUE(!Get(Old) && Get(OldBackup));
     Start();
@@ -106,7 +107,7 @@ TEST_F(OldSaves, AConversionThatFailsAtAnyWriteIsFinishedAtTheNextStart) {
             files.Mend();
             EXPECT_EQ(Start().CloverPoint, 321);
             EXPECT_EQ(saves->album_Path.size(), 2u);
-            EXPECT_THAT(saves->tmpPictureId, ElementsAre(0));
+            EXPECT_THAT(saves->tmpPictureId(), ElementsAre(0));
             EXPECT_FALSE(Get(Old));
         }
     }
@@ -125,15 +126,21 @@ TEST_F(OldSaves, AnOldSaveThatLingersDoesNotUndoLaterPlay) {
     EXPECT_EQ(saves->album_Path.size(), 2u);
 }
 
+// With its waiting postcard, whose files are set aside beside its record, so that the record brings back
+// the whole game.
 TEST_F(OldSaves, AnotherGameInTheWayIsKept) {
     SaveDataFormat other = Start();
     other.lastDateTime = host.clock.Now();
-    ASSERT_TRUE(saves->SaveData(other) && saves->Save_Picture(Picture::SaveType::Album, 0, Bytes{1}));
+    const Bytes postcard = Bitmap({4, 3}, Bitmap::Format::Rgb, {9, 0, 0, 255}).EncodePng();
+    ASSERT_TRUE(saves->SaveData(other) && saves->Save_Picture(Picture::SaveType::Album, 0, Bytes{1}) &&
+                saves->AddTmpPicture(5, postcard));
     Put(Old, fixture);
 
     EXPECT_EQ(Start().CloverPoint, 321);
     EXPECT_THAT(Kept(), testing::Contains(other.Export()));
+    EXPECT_THAT(Kept("Picture"), testing::Contains(TmpPictureFile{5, postcard}.Encode()));
     EXPECT_EQ(saves->album_Path.size(), 3u);
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(0));
 }
 
 TEST_F(OldSaves, TheOldBackupStandsInForADamagedOrMissingOldSave) {

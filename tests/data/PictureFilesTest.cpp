@@ -4,6 +4,7 @@
 
 #include "data/SaveFolder.h"
 #include "data/save/PictureFormat.h"
+#include "support/TempFolder.h"
 
 using Picture::SaveType;
 using testing::ElementsAre;
@@ -32,10 +33,19 @@ protected:
                                    Taken);
     }
 
-    bool AddPostcard(std::uint8_t eventId) {
-        saves->tmpPictureId.push_back(eventId);
-        saves->tmpPicture.push_back(Png(eventId));
-        return saves->Save_Picture(SaveType::Temp, static_cast<int>(saves->tmpPicture.size()) - 1);
+    bool AddPostcard(std::uint8_t eventId) { return saves->AddTmpPicture(eventId, Png(eventId)); }
+
+    std::vector<std::string> Postcards() const {
+        std::vector<std::string> names;
+        for (const SaveManager::TmpPicture& postcard : saves->TmpPictures())
+            names.push_back(postcard.tmp_Path);
+        return names;
+    }
+    std::vector<Bytes> PostcardPngs() const {
+        std::vector<Bytes> pngs;
+        for (const SaveManager::TmpPicture& postcard : saves->TmpPictures())
+            pngs.push_back(postcard.tmpPicture);
+        return pngs;
     }
 
     void Reload(float version = 1.89f) {
@@ -90,12 +100,12 @@ TEST_F(PictureFiles, ChangesOutliveARestartAndLeaveNoFilesBehind) {
     EXPECT_TRUE(saves->Delete_Picture(SaveType::Album, 1));
     EXPECT_TRUE(saves->Move_AlbumPath(0, 1));
     EXPECT_TRUE(saves->Delete_Picture(SaveType::Temp, 0));
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(8));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(8));
 
     Reload();
     EXPECT_THAT(Album(), ElementsAre(3, 1));
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(8));
-    EXPECT_THAT(saves->tmpPicture, ElementsAre(Png(8)));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(8));
+    EXPECT_THAT(PostcardPngs(), ElementsAre(Png(8)));
     // Three pictures, which lost their copies at the first good read, and the index with its copy.
     EXPECT_EQ(files.List(Path("Picture")).size(), 5u);
 }
@@ -140,7 +150,7 @@ TEST_F(PictureFiles, ADamagedIndexGivesWayToItsCopy) {
         Put(Index, damaged);
         Reload();
         ASSERT_EQ(saves->album_Path, names) << testing::PrintToString(damaged);
-        ASSERT_THAT(saves->tmpPictureId, ElementsAre(9)) << testing::PrintToString(damaged);
+        ASSERT_THAT(saves->tmpPictureId(), ElementsAre(9)) << testing::PrintToString(damaged);
     }
 }
 
@@ -164,11 +174,11 @@ TEST_F(PictureFiles, WithoutAnIndexToReadThePicturesAreGatheredAndTheIndexIsKept
         Reload();
         files.Mend();
         EXPECT_THAT(Album(), ElementsAre(1, 2));
-        EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+        EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
         EXPECT_THAT(Kept("Picture"), testing::UnorderedElementsAreArray(unread));
         Reload();
         EXPECT_THAT(Album(), ElementsAre(1, 2));
-        EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+        EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
     }
 }
 
@@ -242,7 +252,7 @@ TEST_F(PictureFiles, AWriteThatSomethingOtherThanAFileStopsSaysSo) {
 
 TEST_F(PictureFiles, ADamagedPictureComesBackFromItsCopy) {
     ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
-    const std::string album = "Picture" + saves->album_Path[0], postcard = "Picture" + saves->tmp_Path[0];
+    const std::string album = "Picture" + saves->album_Path[0], postcard = "Picture" + Postcards()[0];
     const Bytes albumFile = *Get(album), postcardFile = *Get(postcard);
 
     Put(album, Truncated(albumFile, 30));
@@ -257,18 +267,18 @@ TEST_F(PictureFiles, ADamagedPictureComesBackFromItsCopy) {
     for (const Bytes& damaged : Damaged(postcardFile)) {
         Put(postcard, damaged);
         Reload();
-        ASSERT_EQ(Shade(saves->tmpPicture.at(0)), 9) << testing::PrintToString(damaged);
+        ASSERT_EQ(Shade(PostcardPngs().at(0)), 9) << testing::PrintToString(damaged);
     }
 }
 
 TEST_F(PictureFiles, WithBothFilesGoneAPostcardIsDroppedButAnAlbumPictureKeepsItsPlace) {
     ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddPostcard(7) && AddPostcard(8));
-    for (const std::string& name : {saves->album_Path[0], saves->tmp_Path[0]})
+    for (const std::string& name : {saves->album_Path[0], Postcards()[0]})
         for (const std::string ending : {"", ".back"}) Put("Picture" + name + ending, Bytes{0xFF});
     Reload();
     EXPECT_THAT(Album(), ElementsAre(-1, 2));
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(8));
-    EXPECT_EQ(saves->tmp_Path.size(), 1u);
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(8));
+    EXPECT_EQ(Postcards().size(), 1u);
 }
 
 // A postcard's file that cannot be read at all gives way to its copy, as a damaged one does. Without a copy
@@ -287,7 +297,7 @@ TEST_F(PictureFiles, AWaitingPostcardThatCannotBeReadGivesWayToItsCopyAndIsNever
         SCOPED_TRACE(testing::Message() << "file " << file << ", copy " << copy);
         EmptyFolder();
         ASSERT_TRUE(AddPostcard(7) && AddPostcard(8));
-        const std::string name = "Picture" + saves->tmp_Path[0];
+        const std::string name = "Picture" + Postcards()[0];
         for (const auto& [ending, state] : {std::pair{"", file}, {".back", copy}}) {
             if (state == Damaged) Put(name + ending, Bytes{0xFF});
             if (state == Unreadable) files.FailReadsOf(name + ending);
@@ -296,7 +306,7 @@ TEST_F(PictureFiles, AWaitingPostcardThatCannotBeReadGivesWayToItsCopyAndIsNever
 
         Reload();
         files.Mend();
-        EXPECT_EQ(saves->tmpPictureId, (back ? std::vector{7, 8} : std::vector{8}));
+        EXPECT_EQ(saves->tmpPictureId(), (back ? std::vector{7, 8} : std::vector{8}));
         EXPECT_EQ(Kept("Picture").size(), kept);
         EXPECT_EQ(KeptFolders("Picture").size(), file == AFolder ? 1u : 0u);
         for (const Bytes& unread : Kept("Picture")) {
@@ -304,8 +314,129 @@ TEST_F(PictureFiles, AWaitingPostcardThatCannotBeReadGivesWayToItsCopyAndIsNever
             EXPECT_EQ(Shade({png.begin(), png.end()}), 7);
         }
         Reload();
-        EXPECT_EQ(saves->tmpPictureId, (back ? std::vector{7, 8} : std::vector{8}));
+        EXPECT_EQ(saves->tmpPictureId(), (back ? std::vector{7, 8} : std::vector{8}));
     }
+}
+
+// A picture whose file cannot be read at all is set aside and written again from its copy. However the start
+// that does so is cut short, the next one finds the picture still there, in its file or in its copy.
+TEST_F(PictureFiles, AnUnreadablePictureComesBackFromItsCopyHoweverTheStartIsCutShort) {
+    for (const SaveType sType : {SaveType::Album, SaveType::Temp}) {
+        for (int nth = 1; nth <= 4; ++nth) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(sType) << " at write " << nth);
+            EmptyFolder();
+            ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+            const std::string name =
+                "Picture" + (sType == SaveType::Album ? saves->album_Path[0] : Postcards()[0]);
+            PutFolder(name);
+
+            files.FailWritesFrom(nth);
+            Reload();
+            Album();
+            files.Mend();
+            Reload();
+            EXPECT_THAT(Album(), ElementsAre(1));
+            EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
+            EXPECT_THAT(PostcardPngs(), ElementsAre(Png(9)));
+            EXPECT_TRUE(Get(name));
+            EXPECT_EQ(KeptFolders("Picture").size(), 1u);
+        }
+    }
+}
+
+// A path too long for the system to look up hides nothing in the way of a write, and a failed write there is
+// not blamed on one.
+TEST_F(PictureFiles, APathTooLongToLookUpIsNoNameInTheWay) {
+    const std::string tooLong = Path("Picture/") + std::string(5000, 'a');
+    ASSERT_TRUE(files.Exists(tooLong));
+    EXPECT_FALSE(SaveFiles::NameIsTaken(tooLong));
+}
+
+// A postcard whose file could not be set aside keeps its entry, so that the file is no leftover to clear
+// at a later start, when it can be read again.
+TEST_F(PictureFiles, APostcardThatCouldNotBeSetAsideStaysInTheIndex) {
+    ASSERT_TRUE(AddPostcard(7) && AddPostcard(8));
+    Reload();
+    const std::string name = Postcards()[0];
+    files.FailReadsOf("Picture" + name);
+    files.FailWrite(1);
+    Reload();
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(8));
+    EXPECT_THAT(PictureIndex::Decode(*Get(Index)).tmp, testing::Contains(name));
+
+    files.Mend();
+    Reload();
+    EXPECT_THAT(saves->tmpPictureId(), testing::UnorderedElementsAre(7, 8));
+}
+
+// A damaged index may name anything in a picture folder that is the player's own. What the game never gives
+// a postcard's name is not read, set aside or written as one, and an album file that a postcard's entry names
+// is no leftover.
+TEST_F(PictureFiles, ADamagedIndexNeverMovesOrWritesWhatIsNotItsOwn) {
+    const TempFolder mine;
+    folder.Link("Picture", mine.Path());
+    Reload();
+    ASSERT_TRUE(AddToAlbum(1) && AddToAlbum(2) && AddPostcard(9));
+    const std::string strayAlbumFile = saves->album_Path[1];
+    std::filesystem::create_directories(mine.Path() + "/photos");
+    ASSERT_EQ(mkfifo((mine.Path() + "/notes.pipe").c_str(), 0600), 0);
+    mine.Write("photos.back", AsText(AlbumFile{Png(3), Taken}.Encode()));
+    for (const std::string ending : {"", ".back"})
+        Put(Index + ending,
+            PictureIndex{{saves->album_Path[0], "/photos"}, {"/photos", "/notes.pipe", strayAlbumFile}}
+                .Encode());
+
+    for (int start = 0; start < 2; ++start) {
+        Reload();
+        EXPECT_THAT(Album(), ElementsAre(1, 3));
+        EXPECT_TRUE(std::filesystem::is_directory(mine.Path() + "/photos"));
+        EXPECT_TRUE(std::filesystem::is_fifo(mine.Path() + "/notes.pipe"));
+        EXPECT_THAT(Kept("Picture"), IsEmpty());
+        EXPECT_THAT(KeptFolders("Picture"), IsEmpty());
+        EXPECT_TRUE(Get("Picture" + strayAlbumFile));
+        EXPECT_THAT(saves->tmpPictureId(), IsEmpty());
+    }
+}
+
+// A postcard waits for its Picture event, and only while the record has it: one of another event is dropped
+// at the start, and no more than the most that may wait are kept in memory.
+TEST_F(PictureFiles, OnlyPostcardsOfWaitingEventsAreKeptAndNoMoreThanTheMost) {
+    SaveDataFormat record = *saves->LoadData();
+    const auto event = [](int id, TimerEvent::Type type) {
+        EventTimerFormat active;
+        active.id = id;
+        active.evtType = type;
+        return active;
+    };
+    record.evtList_active = {event(1, TimerEvent::Type::Picture), event(3, TimerEvent::Type::Friend)};
+    SuperGameMaster::saveData = record;
+    ASSERT_TRUE(AddPostcard(1) && AddPostcard(2) && AddPostcard(3));
+    Reload();
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(1));
+    EXPECT_EQ(PictureIndex::Decode(*Get(Index)).tmp, Postcards());
+
+    record.evtList_active.clear();
+    for (int id = 1; id <= static_cast<int>(SaveManager::MostTmpPictures) + 3; ++id) {
+        record.evtList_active.push_back(event(id, TimerEvent::Type::Picture));
+        if (id > 1) {
+            ASSERT_TRUE(AddPostcard(static_cast<std::uint8_t>(id)));
+        }
+    }
+    SuperGameMaster::saveData = record;
+    Reload();
+    EXPECT_EQ(saves->TmpPictures().size(), SaveManager::MostTmpPictures);
+    SuperGameMaster::saveData.reset();
+}
+
+// An album picture's date has no checksum: a file that differs from its sound copy gives way to it.
+TEST_F(PictureFiles, AnAlbumFileWithAnotherDateThanItsCopyGivesWayToIt) {
+    ASSERT_TRUE(AddToAlbum(1));
+    const std::string name = "Picture" + saves->album_Path[0];
+    const Bytes good = *Get(name);
+    Put(name, Flipped(good, good.size() - 5, 0x01));
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_EQ(Get(name), good);
 }
 
 // A kill after a picture's file is written and before the index names it leaves the file behind, while the
@@ -321,20 +452,19 @@ TEST_F(PictureFiles, AnAlbumFileThatTheIndexDoesNotNameDoesNotStay) {
 
     Reload();
     EXPECT_THAT(Album(), ElementsAre(1));
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
     EXPECT_EQ(files.List(Path("Picture")).size(), 4u);
 
     // An entry behind the picture folder's name, as old versions left some, names the file too.
     ASSERT_TRUE(AddToAlbum(2));
     const std::string name = saves->album_Path[1];
     for (const std::string ending : {"", ".back"})
-        Put(Index + ending,
-            PictureIndex{{saves->album_Path[0], "/Picture" + name}, saves->tmp_Path}.Encode());
+        Put(Index + ending, PictureIndex{{saves->album_Path[0], "/Picture" + name}, Postcards()}.Encode());
     Reload();
     EXPECT_TRUE(Get("Picture" + name));
 
     for (const std::string ending : {"", ".back"})
-        Put(Index + ending, PictureIndex{{saves->album_Path[0], name}, saves->tmp_Path}.Encode());
+        Put(Index + ending, PictureIndex{{saves->album_Path[0], name}, Postcards()}.Encode());
     Put(Index + ".back", before);
     Put(Index, Bytes{0xFF});
     Reload();
@@ -364,7 +494,7 @@ TEST_F(PictureFiles, NamesInTheIndexCannotLeadOutOfTheFolder) {
 // the start forgets them with one write of the index, and keeps one postcard of each event.
 TEST_F(PictureFiles, PostcardsToForgetCostOneWriteOfTheIndexHoweverMany) {
     ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
-    const std::string postcard = saves->tmp_Path[0];
+    const std::string postcard = Postcards()[0];
     std::vector<std::string> postcards = {postcard};
     for (int i = 0; i < 1000; ++i)
         postcards.insert(postcards.end(), {postcard, "/lost-" + std::to_string(i)});
@@ -374,11 +504,11 @@ TEST_F(PictureFiles, PostcardsToForgetCostOneWriteOfTheIndexHoweverMany) {
     const int writesBefore = files.writes;
     Reload();
     EXPECT_LT(files.writes - writesBefore, 5);
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
     EXPECT_THAT(PictureIndex::Decode(*Get(Index)).tmp, ElementsAre(postcard));
     Reload();
     EXPECT_THAT(Album(), ElementsAre(1));
-    EXPECT_THAT(saves->tmpPicture, ElementsAre(Png(9)));
+    EXPECT_THAT(PostcardPngs(), ElementsAre(Png(9)));
 }
 
 // A damaged index may name one picture more than once. Deleting an entry leaves the picture to the others.
@@ -406,7 +536,7 @@ TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
                                             "/Picture" + saves->album_Path[1]};
     for (const std::string ending : {"", ".back"})
         Put(Index + ending,
-            PictureIndex{{folder + names[0], folder + names[1], names[2]}, saves->tmp_Path}.Encode());
+            PictureIndex{{folder + names[0], folder + names[1], names[2]}, Postcards()}.Encode());
     // A thumbnail stays while an entry holds its picture's name, also behind the picture folder's name.
     const std::string thumbnails[] = {"Picture" + names[0] + ".tmb", names[2].substr(1) + ".tmb"};
     for (const std::string& name : thumbnails) Put(name, Png(2));
@@ -414,12 +544,12 @@ TEST_F(PictureFiles, OldVersionsLoseTheirLongPathsAndStrayThumbnails) {
 
     Reload(1.04f);
     EXPECT_EQ(PictureIndex::Decode(*Get(Index)).album, names);
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
     for (const std::string& name : thumbnails) EXPECT_TRUE(Get(name)) << name;
     EXPECT_FALSE(Get("Picture/album_19991231235959999.sav.tmb"));
     Reload();
     EXPECT_EQ(saves->album_Path, names);
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
 }
 
 TEST_F(PictureFiles, LinksPlantedAtDraftNamesAreClearedAwayAndNeverWrittenThrough) {
@@ -445,7 +575,7 @@ TEST_F(PictureFiles, LinksPlantedAtDraftNamesAreClearedAwayAndNeverWrittenThroug
     EXPECT_TRUE(saves->LoadData());
     Reload();
     EXPECT_THAT(Album(), ElementsAre(1));
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
 }
 
 TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
@@ -465,7 +595,7 @@ TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
                                      saves->album_Path[0].substr(1) + ".draft", "index.sav.back.draft"};
     for (const std::string& name : leftovers) mine.Write(name, "left by a killed run");
     // A damaged index that names a stranger's file as a postcard: it cannot be read, and is forgotten.
-    std::vector<std::string> postcards = saves->tmp_Path;
+    std::vector<std::string> postcards = Postcards();
     postcards.push_back("/tmp_holiday.sav");
     for (const std::string ending : {"", ".back"})
         Put(Index + ending, PictureIndex{saves->album_Path, postcards}.Encode());
@@ -478,7 +608,7 @@ TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
     for (const std::string& name : leftovers)
         EXPECT_FALSE(host.files.Exists(mine.Path() + "/" + name)) << name;
     EXPECT_THAT(Album(), ElementsAre(1));
-    EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+    EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
 }
 
 // A copy that large is only looked at, never read whole.
@@ -490,11 +620,11 @@ TEST_F(PictureFiles, AFileTooLargeToReadGivesWayToItsCopy) {
             ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
             const std::string name = which == "index"   ? Index
                                      : which == "album" ? "Picture" + saves->album_Path[0]
-                                                        : "Picture" + saves->tmp_Path[0];
+                                                        : "Picture" + Postcards()[0];
             folder.Sparse(name + ending, std::uintmax_t(100) << 30);
             Reload();
             EXPECT_THAT(Album(), ElementsAre(1));
-            EXPECT_THAT(saves->tmpPictureId, ElementsAre(9));
+            EXPECT_THAT(saves->tmpPictureId(), ElementsAre(9));
             // The file is written again from its copy.
             if (ending.empty()) {
                 EXPECT_LT(std::filesystem::file_size(Path(name)), 1u << 20);

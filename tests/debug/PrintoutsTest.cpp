@@ -86,14 +86,12 @@ TEST_F(DebugTools, ACopyDoesNotPassForAMissingPicture) {
 TEST_F(DebugTools, AWipeLeavesNoPictureOnDiskOrInMemory) {
     SaveManager& saves = *SuperGameMaster::saveMgr;
     ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({4, 4}, Bitmap::Format::Rgba), {2024, 5, 1}));
-    saves.tmpPictureId = {3};
-    saves.tmpPicture = {SuperGameMaster::GetPictureByte(true, 0).value()};
-    ASSERT_TRUE(saves.Save_Picture(Picture::SaveType::Temp, 0));
+    ASSERT_TRUE(saves.AddTmpPicture(3, SuperGameMaster::GetPictureByte(true, 0).value()));
 
     WipeGameData();
     EXPECT_FALSE(Files::Get().Exists(Define::SaveName_Binary_PicDir()));
     EXPECT_THAT(StateViews::Pictures(), Not(HasSubstr("(1)")));
-    EXPECT_TRUE(saves.tmpPicture.empty());
+    EXPECT_TRUE(saves.TmpPictures().empty());
 }
 
 // A save that cannot even be looked at does not stop the deletions after it. Files that are simply not there

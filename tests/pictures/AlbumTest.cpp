@@ -143,6 +143,17 @@ TEST_F(AlbumTest, ThumbnailsAreMadeReplacedAndRemovedOnlyBesideNamesThatTheGameG
     }
 }
 
+// The game makes every album picture at the album's size, so one far larger costs it nothing to show: it is
+// never decoded, and stands blank.
+TEST_F(AlbumTest, APictureFarLargerThanTheAlbumIsNeverDecoded) {
+    game.SkipTutorial();
+    ASSERT_TRUE(SuperGameMaster::SavePictureList(true, Bitmap({1001, 10}, Bitmap::Format::Rgb, {5}), {}));
+    for (const Size size : {Small, Full})
+        EXPECT_EQ(LoadThumbnail(0, size).picture.texture->Dimensions(), Size(4, 4)) << size.x;
+    EXPECT_FALSE(DecodeAlbumPicture(0));
+    EXPECT_FALSE(Files::Get().Exists(PathOf(0) + ".tmb"));
+}
+
 TEST_F(AlbumTest, LostPictureDoesNotHoldUpTheOthers) {
     Fill(3);
     Files::Get().Remove(PathOf(1));

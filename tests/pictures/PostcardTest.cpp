@@ -145,9 +145,13 @@ TEST_F(PostcardTest, ADamagedPostcardIsComposedAgainAndItsNeighbourStays) {
     Arrives(0, 10);
     Arrives(0, 20);
     Away(60);
-    SaveManager& files = *SuperGameMaster::saveMgr;
-    files.tmpPicture[0].resize(files.tmpPicture[0].size() / 2);
-    ASSERT_TRUE(files.Save_Picture_Update(Picture::SaveType::Temp, 0));
+    const SaveManager::TmpPicture& first = SuperGameMaster::saveMgr->TmpPictures().at(0);
+    const Bytes half(first.tmpPicture.begin(), first.tmpPicture.begin() + first.tmpPicture.size() / 2);
+    const std::string path = Define::SaveName_Binary_PicDir() + first.tmp_Path;
+    const Bytes damaged = TmpPictureFile{first.tmpPictureId, half}.Encode();
+    ASSERT_TRUE(Files::Get().Replace(path, damaged) && Files::Get().Replace(path + ".back", damaged));
+    // The next loading reads them.
+    SuperGameMaster::saveMgr->ForgetPictures();
 
     Design().frogPose_s = "stand";
     Away(60);
@@ -173,29 +177,23 @@ TEST_F(PostcardTest, AReusedEventIdNeverShowsTheOldPostcard) {
     ASSERT_THAT(StoredFiles(), testing::Not(IsEmpty()));
     Away(60);
     EXPECT_THAT(StoredFiles(), IsEmpty());
-    EXPECT_THAT(SuperGameMaster::saveMgr->tmp_Path, IsEmpty());
-    EXPECT_THAT(SuperGameMaster::saveMgr->tmpPicture, IsEmpty());
+    EXPECT_THAT(SuperGameMaster::saveMgr->TmpPictures(), IsEmpty());
 }
 
-// However many postcards of events that are gone a damaged folder holds, they leave with one write of the
-// index.
-TEST_F(PostcardTest, StalePostcardsCostOneWriteOfTheIndexHoweverMany) {
-    SaveManager& files = *SuperGameMaster::saveMgr;
+// However many postcards of events that are gone a damaged folder holds, they leave at the start.
+TEST_F(PostcardTest, StalePostcardsLeaveAtTheStartWithOneWriteOfTheIndex) {
+    const std::string folder = Define::SaveName_Binary_PicDir();
+    std::vector<std::string> names;
     for (int event = 1000; event < 1200; ++event) {
-        files.tmp_Path.push_back("/card-" + std::to_string(event));
-        ASSERT_TRUE(Files::Get().Replace(Define::SaveName_Binary_PicDir() + files.tmp_Path.back(),
-                                         TmpPictureFile{event, {}}.Encode()));
+        names.push_back(fmt::format("/tmp_2024010100{:07}.sav", event));
+        ASSERT_TRUE(Files::Get().Replace(folder + names.back(), TmpPictureFile{event, {}}.Encode()));
     }
-    ASSERT_TRUE(files.Update_PictureIndex());
-    Restart();
-    ASSERT_EQ(SuperGameMaster::saveMgr->tmpPictureId.size(), 200u);
+    ASSERT_TRUE(Files::Get().Replace(folder + "/index.sav", PictureIndex{{}, names}.Encode()));
 
-    const FailingFiles counted;
-    PictureCreator::DropStalePostcards();
-    EXPECT_THAT(SuperGameMaster::saveMgr->tmpPictureId, IsEmpty());
-    EXPECT_EQ(counted.writes, 2);
     Restart();
-    EXPECT_THAT(SuperGameMaster::saveMgr->tmp_Path, IsEmpty());
+    EXPECT_THAT(SuperGameMaster::saveMgr->TmpPictures(), IsEmpty());
+    EXPECT_THAT(StoredFiles(), IsEmpty());
+    EXPECT_EQ(PictureIndex::Decode(Files::Get().Read(folder + "/index.sav").value()), PictureIndex{});
 }
 
 TEST_F(PostcardTest, ThumbnailsFollowTheScreen) {

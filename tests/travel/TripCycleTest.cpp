@@ -241,7 +241,7 @@ struct YearTest : TripCycleTest {
         ASSERT_LE(Scheduled(Kind::BackHome), 1);
         ASSERT_FALSE(record.home && record.drift);
         ASSERT_EQ(Active(Kind::Friend) + Scheduled(Kind::Friend), 1);
-        ASSERT_EQ(std::ssize(Master::saveMgr->tmpPictureId), Active(Kind::Picture));
+        ASSERT_EQ(std::ssize(Master::saveMgr->TmpPictures()), Active(Kind::Picture));
     }
 
     // The player's own choices; the game's dice come back into force after it.

@@ -93,7 +93,7 @@ std::optional<std::string> SaveField(std::string_view name) {
     if (TakeName(path, "album_Path")) return Follow(SuperGameMaster::saveMgr->album_Path, path);
     if (TakeName(path, "album_Order")) return Follow(AlbumOrder(), path);
     if (TakeName(path, "album_Opens")) return Follow(PicturesThatOpen(), path);
-    if (TakeName(path, "tmpPictureId")) return Follow(SuperGameMaster::saveMgr->tmpPictureId, path);
+    if (TakeName(path, "tmpPictureId")) return Follow(SuperGameMaster::saveMgr->tmpPictureId(), path);
     if (!TakeName(path, "stock")) return Follow(*SuperGameMaster::saveData, path);
     const std::optional<int> itemId = TakeIndex(path);
     return itemId ? Follow(SuperGameMaster::FindItemStock(*itemId), path) : std::nullopt;

@@ -83,8 +83,9 @@ std::string_view PictureIndex::FileNameOf(std::string_view entry) {
     return entry;
 }
 
-bool PictureIndex::IsGivenName(Picture::SaveType sType, std::string_view entry) {
-    return SaveFiles::IsStampedName(FileNameOf(entry), Define::PicSaveDict.at(sType), ".sav");
+bool PictureIndex::IsGivenName(Picture::SaveType sType, std::string_view entry, std::string_view ending) {
+    return SaveFiles::IsStampedName(FileNameOf(entry), Define::PicSaveDict.at(sType),
+                                    std::string(PictureEnding).append(ending));
 }
 
 PictureIndex PictureIndex::Decode(ByteView bytes, bool longPaths) {

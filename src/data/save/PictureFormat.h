@@ -22,10 +22,16 @@ struct PictureIndex {
     static PictureIndex Decode(ByteView bytes, bool longPaths = false);
     // The entry without the "/Picture" that older versions left in front of some.
     static std::string_view FileNameOf(std::string_view entry);
-    // Whether the game gives the entry's file name to a picture of that kind. The folder may be shared with
-    // the player's own files, and a damaged index may name any of them: only beside such a name does the game
-    // delete a file, or write one.
-    static bool IsGivenName(Picture::SaveType sType, std::string_view entry);
+    // The endings of a picture's file and of an album picture's thumbnail, which follows the file's name.
+    static constexpr std::string_view PictureEnding = ".sav";
+    static constexpr std::string_view ThumbnailEnding = ".tmb";
+    static std::string ThumbnailOf(std::string_view entry) {
+        return std::string(entry).append(ThumbnailEnding);
+    }
+    // Whether the game gives the entry's file name, with `ending` after the picture's own, to a file of that
+    // kind. The folder may be shared with the player's own files, and a damaged index may name any of them:
+    // only at such a name does the game delete a file, write one or set one aside.
+    static bool IsGivenName(Picture::SaveType sType, std::string_view entry, std::string_view ending = "");
 
     bool operator==(const PictureIndex&) const = default;
 };

@@ -82,12 +82,16 @@ bool SetAside(const std::string& path) {
 
 bool NameIsTaken(const std::string& path) {
     const Files& files = Files::Get();
+    // What the system cannot even look up, such as a path too long for it, is nothing in the way.
+    const auto isThere = [&files](const std::string& name) {
+        return files.Exists(name) && files.KindOf(name) != Files::Kind::Unknown;
+    };
     // A write removes a file at its draft's name first, so what outlives a failed one is no file.
-    if (files.Exists(path + WholeFile::DraftEnding)) return true;
-    if (files.Exists(path) && !IsPlainFile(path)) return true;
+    if (isThere(path + WholeFile::DraftEnding)) return true;
+    if (isThere(path) && !IsPlainFile(path)) return true;
     // Anything but a folder keeps the folder from being made, a link that leads nowhere too.
     const std::string folder = path.substr(0, path.rfind('/'));
-    return files.Exists(folder) && files.KindOf(folder) != Files::Kind::Folder;
+    return isThere(folder) && files.KindOf(folder) != Files::Kind::Folder;
 }
 
 }  // namespace SaveFiles

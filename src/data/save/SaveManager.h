@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/master/Define.h"
 #include "data/master/Enums.h"
 #include "data/save/SaveDataFormat.h"
 #include "data/save/SaveFiles.h"
@@ -32,15 +33,15 @@ public:
     Routine CheckSerializeDelete();
 
     // Adds picture chgIdx, which must be the next of its kind, or with upDate rewrites it under its old name.
-    // A temporary postcard is taken from tmpPictureId and tmpPicture, and stays there even if it cannot be
-    // written.
+    // A new temporary postcard is the last of TmpPictures(), which AddTmpPicture put there without a name
+    // yet, and stays there even if it cannot be written.
     bool Save_Picture(Picture::SaveType sType, int chgIdx, ByteView png = {}, DateTime timeStamp = {},
                       bool upDate = false);
     bool Save_Picture_Update(Picture::SaveType sType, int chgIdx, ByteView png = {},
                              DateTime timeStamp = {}) {
         return Save_Picture(sType, chgIdx, png, timeStamp, true);
     }
-    // A temporary postcard leaves all three of its lists.
+    // A temporary postcard leaves memory and the index together.
     bool Delete_Picture(Picture::SaveType sType, int chgIdx);
     // Several at once, with one write of the index however many they are.
     bool Delete_Pictures(Picture::SaveType sType, const std::vector<int>& chgIdxs);
@@ -57,17 +58,36 @@ public:
     Bytes ConvertBinary_PictureIndex() const;
     void ConvertBinary_PictureIndex(ByteView sByte);
     // A picture's file. Reading an album file gives its PNG or its date block; a temporary postcard is
-    // written from, and read into, place chgIdx of tmpPictureId and tmpPicture.
+    // written from, and read into, place chgIdx of TmpPictures().
     Bytes ConvertBinary_Picture(Picture::SaveType sType, int chgIdx, ByteView png, DateTime timeStamp) const;
     Bytes ConvertBinary_Picture(ByteView sByte, Picture::SaveType sType, int chgIdx,
                                 bool isGetDateTime = false);
 
+    // A postcard that waits for the player to keep or dismiss it.
+    struct TmpPicture {
+        // Its file's name within the picture folder; empty until it is first written.
+        std::string tmp_Path;
+        // The active Picture event whose postcard it is.
+        int tmpPictureId = 0;
+        Bytes tmpPicture;
+    };
+    // The most that wait at once. A trip sends at most Define::PICTURE_GETMAX postcards, which wait only
+    // until the garden shows them, so even a few trips' worth that were never looked at stay within it. One
+    // beyond it is not lost: its event is still there, and the postcard is composed again.
+    static constexpr std::size_t MostTmpPictures = 4 * Define::PICTURE_GETMAX;
+
+    const std::vector<TmpPicture>& TmpPictures() const { return tmpPictures; }
+    // The events of the waiting postcards, in their order.
+    std::vector<int> tmpPictureId() const;
+    // The place of the postcard of the event, if one waits.
+    std::optional<int> TmpPictureOf(int eventId) const;
+    // Keeps a new postcard in memory, and writes it.
+    bool AddTmpPicture(int eventId, Bytes png);
+    // Forgets every picture in memory, so that the next loading reads the folder again. No file is touched.
+    void ForgetPictures();
+
     // Names within the picture folder, each beginning with a slash. The album's are in album order.
     std::vector<std::string> album_Path;
-    std::vector<std::string> tmp_Path;
-    // Beside tmp_Path: the active Picture event of each temporary postcard, and its PNG.
-    std::vector<int> tmpPictureId;
-    std::vector<Bytes> tmpPicture;
     bool isLoadOK_Picture = false;
 
     // The version of the save file before it was raised.
@@ -87,7 +107,7 @@ private:
     Routine ConvertAlbum(const SaveDataFormat& old, bool& complete);
     Routine ConvertTmpPictures(const SaveDataFormat& old, bool& complete);
 
-    std::vector<std::string>& NamesOf(Picture::SaveType sType);
+    const std::string& NameOf(Picture::SaveType sType, int chgIdx) const;
     bool WritePictureFile(const std::string& path, ByteView bytes);
     bool WriteWithCopy(const std::string& path, ByteView bytes);
     bool AddPicture(Picture::SaveType sType, ByteView file);
@@ -99,7 +119,17 @@ private:
     void DeleteLeftovers();
     Routine DeleteStrayThumbnails();
     Routine LoadTmpPictures();
-    bool LoadTmpPicture(int idx);
+    enum class TmpLoad { Loaded, Forgotten, Stays };
+    TmpLoad LoadTmpPicture(int idx);
+    bool SetTmpPictureAside(const std::string& name);
+    // The index's names of the waiting postcards, also those that stay in it unread.
+    std::vector<std::string> TmpNames() const;
+
+    std::vector<TmpPicture> tmpPictures;
+    // Entries of the index that this start left as they were without reading them: an album picture's name,
+    // or a file that could not be set aside. The index keeps naming them, so that
+    // nothing deletes their files.
+    std::vector<std::string> unreadTmp_Path;
 
     // Files that have to be set aside before anything is written in their place.
     std::set<std::string> toKeep;

@@ -1,13 +1,14 @@
 // The conversion of the old serialized save. It can be interrupted and run again at any point, and the old
 // file is deleted only after a run in which everything was written.
 #include <algorithm>
-#include <numeric>
+#include <set>
 #include <unordered_set>
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/Lang.h"
 #include "data/save/OldSave.h"
+#include "data/save/PictureFormat.h"
 #include "data/save/SaveManager.h"
 #include "platform/core/Journal.h"
 #include "platform/storage/Files.h"
@@ -149,17 +150,29 @@ Routine SaveManager::ConvertAlbum(const SaveDataFormat& old, bool& complete) {
     co_await NextFrame();
 }
 
+// Those in the folder belong to the events of the record that was just replaced: they go with it. One that an
+// interrupted run of this conversion wrote is deleted, to be written again; any other is set aside, as the
+// record was, so that the game it belongs to can be had back whole.
 Routine SaveManager::ConvertTmpPictures(const SaveDataFormat& old, bool& complete) {
-    // Those in the folder belong to the events of the record that was just replaced.
-    std::vector<int> replaced(tmp_Path.size());
-    std::iota(replaced.begin(), replaced.end(), 0);
+    const std::size_t count = std::min(old.tmpPicture.size(), old.tmpPictureId.size());
+    std::set<Bytes> converted;
+    for (std::size_t i = 0; i < count; ++i)
+        converted.insert(TmpPictureFile{old.tmpPictureId[i], old.tmpPicture[i]}.Encode());
+
+    std::vector<int> replaced;
+    for (int i = 0; i < std::ssize(tmpPictures); ++i) {
+        const std::string path = Define::SaveName_Binary_PicDir() + tmpPictures[i].tmp_Path;
+        const std::optional<Bytes> file = SaveFiles::ReadUpTo(path, SaveFiles::MostPictureBytes);
+        if ((file && converted.contains(*file)) || SetTmpPictureAside(tmpPictures[i].tmp_Path))
+            replaced.push_back(i);
+        else
+            complete = false;
+    }
     if (!replaced.empty()) complete &= Delete_Pictures(SaveType::Temp, replaced);
 
-    for (std::size_t i = 0; i < std::min(old.tmpPicture.size(), old.tmpPictureId.size()); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (old.tmpPicture[i].empty()) continue;
-        tmpPictureId.push_back(old.tmpPictureId[i]);
-        tmpPicture.push_back(old.tmpPicture[i]);
-        complete &= Save_Picture(SaveType::Temp, static_cast<int>(tmp_Path.size()));
+        complete &= AddTmpPicture(old.tmpPictureId[i], old.tmpPicture[i]);
         if ((i + 1) % PicturesPerFrame == 0) co_await NextFrame();
     }
     co_await NextFrame();

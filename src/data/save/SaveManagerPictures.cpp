@@ -23,8 +23,7 @@ using SaveFiles::TryRead;
 
 namespace {
 
-constexpr std::string_view PictureEnding = ".sav";
-constexpr std::string_view ThumbnailEnding = ".tmb";
+constexpr std::string_view PictureEnding = PictureIndex::PictureEnding;
 constexpr float FirstVersionWithPlainNames = 1.05f;
 constexpr float FirstVersionThatDeletesThumbnails = 1.4f;
 
@@ -37,18 +36,15 @@ std::string IndexPath(bool back = false) {
     return back ? BackupOf(path) : path;
 }
 
-// The folder may be shared with other files, so only the names that the game gives its own are ever gathered
-// or deleted.
-bool IsNameOf(SaveType sType, std::string_view name, std::string_view ending = PictureEnding) {
-    return SaveFiles::IsStampedName(name, Define::PicSaveDict.at(sType), ending);
-}
+const std::string CopyEnding = BackupOf("");
 
-// The folder's files of one kind, named as in the index.
-std::vector<std::string> ListFolder(SaveType sType, std::string_view ending = PictureEnding) {
+// The folder's files of one kind, named as in the index. The folder may be shared with other files, so only
+// the names that the game gives its own are ever gathered.
+std::vector<std::string> ListFolder(SaveType sType, std::string_view ending = "") {
     std::vector<std::string> names;
     for (const std::string& file : Files::Get().List(Define::SaveName_Binary_PicDir())) {
         std::string name = "/" + file;
-        if (IsNameOf(sType, name, ending)) names.push_back(std::move(name));
+        if (PictureIndex::IsGivenName(sType, name, ending)) names.push_back(std::move(name));
     }
     return names;
 }
@@ -57,19 +53,28 @@ std::vector<std::string> ListFolder(SaveType sType, std::string_view ending = Pi
 bool IsWrittenByTheGame(std::string_view file) {
     const std::string name = "/" + std::string(file);
     const std::string& index = Define::PicSaveDict.at(SaveType::INDEX);
-    const std::string copy = BackupOf(std::string(PictureEnding));
-    const std::string thumbnail = std::string(PictureEnding).append(ThumbnailEnding);
-    return name == index || name == BackupOf(index) || IsNameOf(SaveType::Album, name) ||
-           IsNameOf(SaveType::Album, name, copy) || IsNameOf(SaveType::Album, name, thumbnail) ||
-           IsNameOf(SaveType::Temp, name) || IsNameOf(SaveType::Temp, name, copy);
+    using enum SaveType;
+    return name == index || name == BackupOf(index) || PictureIndex::IsGivenName(Album, name) ||
+           PictureIndex::IsGivenName(Album, name, CopyEnding) ||
+           PictureIndex::IsGivenName(Album, name, PictureIndex::ThumbnailEnding) ||
+           PictureIndex::IsGivenName(Temp, name) || PictureIndex::IsGivenName(Temp, name, CopyEnding);
+}
+
+// Whether the path is one of the picture folder's that the game writes, also behind the picture folder's own
+// name, as older versions left some. Nothing else there is replaced or set aside.
+bool IsOwnPath(const std::string& path) {
+    const std::string folder = Define::SaveName_Binary_PicDir();
+    if (!path.starts_with(folder)) return false;
+    const std::string_view entry = PictureIndex::FileNameOf(std::string_view(path).substr(folder.size()));
+    return entry.starts_with('/') && IsWrittenByTheGame(entry.substr(1));
 }
 
 // The album's files, in the order of their names, also one that only its copy holds: a picture whose file
 // could not be written again from its copy.
 std::vector<std::string> AlbumFilesInFolder() {
     std::vector<std::string> names = ListFolder(SaveType::Album);
-    for (const std::string& copy : ListFolder(SaveType::Album, BackupOf(std::string(PictureEnding))))
-        names.push_back(copy.substr(0, copy.size() - BackupOf("").size()));
+    for (const std::string& copy : ListFolder(SaveType::Album, CopyEnding))
+        names.push_back(copy.substr(0, copy.size() - CopyEnding.size()));
     std::ranges::sort(names);
     names.erase(std::ranges::unique(names).begin(), names.end());
     return names;
@@ -113,17 +118,41 @@ void DropPlaces(std::vector<T>& list, const std::vector<bool>& going) {
 void RemovePictureFiles(SaveType sType, const std::string& name) {
     if (!PictureIndex::IsGivenName(sType, name)) return;
     const std::string path = PathOf(name);
-    if (sType == SaveType::Album) Files::Get().Remove(std::string(path).append(ThumbnailEnding));
+    if (sType == SaveType::Album) Files::Get().Remove(PictureIndex::ThumbnailOf(path));
     Files::Get().Remove(BackupOf(path));
     Files::Get().Remove(path);
 }
 
+// Whether the bytes are a whole file of the kind, with a sound PNG.
+bool IsSound(SaveType sType, ByteView bytes) {
+    try {
+        if (sType == SaveType::Temp) return Bitmap::DecodePng(TmpPictureFile::Decode(bytes).png).has_value();
+        const AlbumFile file = AlbumFile::Decode(bytes);
+        return file.date && Bitmap::DecodePng(file.png);
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
 // A picture file has no checksum, but its PNG has. That is worth decoding only when the file and its copy
-// differ.
-void CheckAgainstCopy(const std::string& path, ByteView file, ByteView png) {
+// differ. A picture is never written again with other bytes, so they differ only where one was damaged, and
+// nothing tells which where the PNG's checksum does not reach, as in an album picture's date: the copy, when
+// sound, is taken.
+void CheckAgainstCopy(SaveType sType, const std::string& path, ByteView file, ByteView png) {
     const std::optional<Bytes> copy = SaveFiles::ReadUpTo(BackupOf(path), MostPictureBytes);
-    if (copy && !std::ranges::equal(*copy, file) && !Bitmap::DecodePng(png))
-        throw FormatError("the PNG is damaged");
+    if (!copy || std::ranges::equal(*copy, file)) return;
+    if (IsSound(sType, *copy)) throw FormatError("the file differs from its copy");
+    if (!Bitmap::DecodePng(png)) throw FormatError("the PNG is damaged");
+}
+
+// Whether the record has a waiting postcard of the event. Before a record is loaded, as in the conversion of
+// an old save, any event may.
+bool IsWaiting(int eventId) {
+    if (!SuperGameMaster::saveData) return true;
+    return std::ranges::any_of(SuperGameMaster::saveData->evtList_active,
+                               [eventId](const EventTimerFormat& event) {
+                                   return event.id == eventId && event.evtType == TimerEvent::Type::Picture;
+                               });
 }
 
 // Each name is there once and leads to a file.
@@ -151,11 +180,43 @@ std::optional<SaveFiles::ReadFailure> CheckAgainstCopy(const PictureIndex& index
 
 }  // namespace
 
-std::vector<std::string>& SaveManager::NamesOf(SaveType sType) {
-    return sType == SaveType::Temp ? tmp_Path : album_Path;
+std::vector<int> SaveManager::tmpPictureId() const {
+    std::vector<int> ids;
+    for (const TmpPicture& postcard : tmpPictures) ids.push_back(postcard.tmpPictureId);
+    return ids;
+}
+
+std::optional<int> SaveManager::TmpPictureOf(int eventId) const {
+    const auto found = std::ranges::find(tmpPictures, eventId, &TmpPicture::tmpPictureId);
+    if (found == tmpPictures.end()) return std::nullopt;
+    return static_cast<int>(found - tmpPictures.begin());
+}
+
+bool SaveManager::AddTmpPicture(int eventId, Bytes png) {
+    tmpPictures.push_back({.tmpPictureId = eventId, .tmpPicture = std::move(png)});
+    return Save_Picture(SaveType::Temp, static_cast<int>(tmpPictures.size()) - 1);
+}
+
+void SaveManager::ForgetPictures() {
+    album_Path.clear();
+    tmpPictures.clear();
+    unreadTmp_Path.clear();
+    isLoadOK_Picture = false;
+}
+
+std::vector<std::string> SaveManager::TmpNames() const {
+    std::vector<std::string> names;
+    for (const TmpPicture& postcard : tmpPictures)
+        if (!postcard.tmp_Path.empty()) names.push_back(postcard.tmp_Path);
+    names.insert(names.end(), unreadTmp_Path.begin(), unreadTmp_Path.end());
+    return names;
 }
 
 bool SaveManager::WritePictureFile(const std::string& path, ByteView bytes) {
+    if (!IsOwnPath(path)) {
+        Journal::Error("[SaveManager] {} is not a name that the game gives", path);
+        return false;
+    }
     if (ReplaceFile(path, bytes)) return true;
     Journal::Error("[SaveManager] {} could not be written", path);
     TellWriteFailed(path);
@@ -171,19 +232,23 @@ bool SaveManager::WriteWithCopy(const std::string& path, ByteView bytes) {
 }
 
 Bytes SaveManager::ConvertBinary_PictureIndex() const {
-    return PictureIndex{album_Path, tmp_Path}.Encode();
+    return PictureIndex{album_Path, TmpNames()}.Encode();
 }
 
 void SaveManager::ConvertBinary_PictureIndex(ByteView sByte) {
     PictureIndex index = PictureIndex::Decode(sByte, load_Binary_Version < FirstVersionWithPlainNames);
     album_Path = std::move(index.album);
-    tmp_Path = std::move(index.tmp);
+    tmpPictures.clear();
+    unreadTmp_Path.clear();
+    for (std::string& name : index.tmp) tmpPictures.push_back({.tmp_Path = std::move(name)});
 }
 
 Bytes SaveManager::ConvertBinary_Picture(SaveType sType, int chgIdx, ByteView png, DateTime timeStamp) const {
     if (sType == SaveType::Album) return AlbumFile{png, timeStamp}.Encode();
-    if (sType == SaveType::Temp)
-        return TmpPictureFile{tmpPictureId.at(chgIdx), tmpPicture.at(chgIdx)}.Encode();
+    if (sType == SaveType::Temp) {
+        const TmpPicture& postcard = tmpPictures.at(chgIdx);
+        return TmpPictureFile{postcard.tmpPictureId, postcard.tmpPicture}.Encode();
+    }
     return {};
 }
 
@@ -194,11 +259,9 @@ Bytes SaveManager::ConvertBinary_Picture(ByteView sByte, SaveType sType, int chg
     }
     if (sType == SaveType::Temp) {
         const TmpPictureFile file = TmpPictureFile::Decode(sByte);
-        const std::size_t count = std::max<std::size_t>(tmpPictureId.size(), chgIdx + 1);
-        tmpPictureId.resize(count);
-        tmpPicture.resize(count);
-        tmpPictureId.at(chgIdx) = file.eventId;
-        tmpPicture.at(chgIdx).assign(file.png.begin(), file.png.end());
+        if (chgIdx >= std::ssize(tmpPictures)) tmpPictures.resize(chgIdx + 1);
+        tmpPictures.at(chgIdx).tmpPictureId = file.eventId;
+        tmpPictures.at(chgIdx).tmpPicture.assign(file.png.begin(), file.png.end());
     }
     return {};
 }
@@ -212,35 +275,46 @@ bool SaveManager::Update_PictureIndex() {
 bool SaveManager::Save_Picture(SaveType sType, int chgIdx, ByteView png, DateTime timeStamp, bool upDate) {
     if (sType != SaveType::Album && sType != SaveType::Temp) return Update_PictureIndex();
 
-    const std::vector<std::string>& names = NamesOf(sType);
-    if (upDate ? !IsValidIndex(names, chgIdx) : chgIdx != std::ssize(names)) {
-        Journal::Error("[SaveManager] there is no place {} among {} pictures", chgIdx, names.size());
+    // A new postcard is already in memory, at the end, without a name.
+    const bool isTemp = sType == SaveType::Temp;
+    const int count = static_cast<int>(isTemp ? tmpPictures.size() : album_Path.size());
+    const bool named = isTemp && IsValidIndex(tmpPictures, chgIdx) && !tmpPictures[chgIdx].tmp_Path.empty();
+    const bool valid = upDate ? chgIdx >= 0 && chgIdx < count && (!isTemp || named)
+                              : chgIdx == count - (isTemp ? 1 : 0) && !named;
+    if (!valid) {
+        Journal::Error("[SaveManager] there is no place {} among {} pictures", chgIdx, count);
         return false;
     }
     const Bytes file = ConvertBinary_Picture(sType, chgIdx, png, timeStamp);
-    const bool saved = upDate ? WriteWithCopy(PathOf(names[chgIdx]), file) && Update_PictureIndex()
+    const bool saved = upDate ? WriteWithCopy(PathOf(NameOf(sType, chgIdx)), file) && Update_PictureIndex()
                               : AddPicture(sType, file);
     if (!saved) return false;
 
-    if (sType == SaveType::Temp)
+    if (isTemp)
         Journal::Info("[SaveManager] ◆ 一時保存写真を保存しました： chgIdx = {} [{}] name = {}", chgIdx,
-                      file.size(), names[chgIdx]);
+                      file.size(), NameOf(sType, chgIdx));
     else
         Journal::Info("[SaveManager] ◆ アルバム写真を保存しました： chgIdx = {}[{}] ({}) name = {}", chgIdx,
-                      names.size(), file.size(), names[chgIdx]);
+                      album_Path.size(), file.size(), NameOf(sType, chgIdx));
     return true;
 }
 
+const std::string& SaveManager::NameOf(SaveType sType, int chgIdx) const {
+    return sType == SaveType::Temp ? tmpPictures.at(chgIdx).tmp_Path : album_Path.at(chgIdx);
+}
+
 bool SaveManager::AddPicture(SaveType sType, ByteView file) {
-    std::vector<std::string>& names = NamesOf(sType);
     std::vector<std::string> taken = ListFolder(sType);
-    taken.insert(taken.end(), names.begin(), names.end());
+    std::ranges::copy(sType == SaveType::Temp ? TmpNames() : album_Path, std::back_inserter(taken));
     const std::string name = SaveFiles::StampedName(Define::PicSaveDict.at(sType), PictureEnding, taken);
 
-    names.push_back(name);
-    if (WriteWithCopy(PathOf(name), file) && Update_PictureIndex()) return true;
     // A temporary postcard lives on in memory, so its name keeps its place beside it.
-    if (sType == SaveType::Album) names.pop_back();
+    if (sType == SaveType::Temp)
+        tmpPictures.back().tmp_Path = name;
+    else
+        album_Path.push_back(name);
+    if (WriteWithCopy(PathOf(name), file) && Update_PictureIndex()) return true;
+    if (sType == SaveType::Album) album_Path.pop_back();
     RemovePictureFiles(sType, name);
     return false;
 }
@@ -252,33 +326,33 @@ bool SaveManager::Delete_Picture(SaveType sType, int chgIdx) {
 bool SaveManager::Delete_Pictures(SaveType sType, const std::vector<int>& chgIdxs) {
     if (sType != SaveType::Album && sType != SaveType::Temp) return Update_PictureIndex();
 
-    std::vector<std::string>& names = NamesOf(sType);
-    std::vector<bool> going(names.size());
+    const int count = static_cast<int>(sType == SaveType::Temp ? tmpPictures.size() : album_Path.size());
+    std::vector<bool> going(count);
     std::vector<std::string> gone;
     for (const int chgIdx : chgIdxs) {
-        if (!IsValidIndex(names, chgIdx) || going[chgIdx]) continue;
+        if (chgIdx < 0 || chgIdx >= count || going[chgIdx]) continue;
         going[chgIdx] = true;
-        gone.push_back(names[chgIdx]);
+        gone.push_back(NameOf(sType, chgIdx));
         Journal::Info("[SaveManager] ◆ 写真を削除します： sType = {} / chgIdx = {} / name = {}", sType,
-                      chgIdx, names[chgIdx]);
+                      chgIdx, gone.back());
     }
     if (gone.empty()) return false;
 
-    const std::vector<std::string> before = names;
-    DropPlaces(names, going);
+    const std::vector<std::string> before = album_Path;
     // A postcard is forgotten whatever becomes of the index: a later event may get its event's id.
-    if (sType == SaveType::Temp) {
-        DropPlaces(tmpPictureId, going);
-        DropPlaces(tmpPicture, going);
-    }
+    if (sType == SaveType::Temp)
+        DropPlaces(tmpPictures, going);
+    else
+        DropPlaces(album_Path, going);
     if (!Update_PictureIndex()) {
-        if (sType == SaveType::Album) names = before;
+        if (sType == SaveType::Album) album_Path = before;
         return false;
     }
     // A damaged index may name one file twice, and the other entry keeps it.
-    const auto named = FilesNamedIn({&album_Path, &tmp_Path});
+    const std::vector<std::string> tmpNames = TmpNames();
+    const auto named = FilesNamedIn({&album_Path, &tmpNames});
     for (const std::string& name : gone)
-        if (!named.contains(PictureIndex::FileNameOf(name))) RemovePictureFiles(sType, name);
+        if (!name.empty() && !named.contains(PictureIndex::FileNameOf(name))) RemovePictureFiles(sType, name);
     return true;
 }
 
@@ -305,7 +379,7 @@ std::optional<Bytes> SaveManager::Load_Picture_Album(int idx) {
 
     const ReadResult failure = TryRead(path, MostPictureBytes, [&](ByteView bytes) {
         take(bytes);
-        CheckAgainstCopy(path, bytes, png);
+        CheckAgainstCopy(SaveType::Album, path, bytes, png);
     });
     if (!failure) {
         if (date && Files::Get().Exists(copy) && Files::Get().Remove(copy))
@@ -350,7 +424,9 @@ void SaveManager::CheckPictureDirectory() {
 void SaveManager::RebuildIndex() {
     indexSource = IndexSource::Folder;
     album_Path = AlbumFilesInFolder();
-    tmp_Path = ListFolder(SaveType::Temp);
+    tmpPictures.clear();
+    unreadTmp_Path.clear();
+    for (std::string& name : ListFolder(SaveType::Temp)) tmpPictures.push_back({.tmp_Path = std::move(name)});
     Journal::Warning("[SaveManager] ◆ 写真ファイルを検出しました：{}", album_Path.size());
     Update_PictureIndex();
 }
@@ -367,7 +443,7 @@ SaveManager::ReadResult SaveManager::ReadIndex(bool back) {
     ReadResult copyFailure;
     const ReadResult failure = TryRead(IndexPath(back), MostIndexBytes, [&](ByteView bytes) {
         ConvertBinary_PictureIndex(bytes);
-        if (!back) copyFailure = CheckAgainstCopy(PictureIndex{album_Path, tmp_Path}, bytes);
+        if (!back) copyFailure = CheckAgainstCopy(PictureIndex{album_Path, TmpNames()}, bytes);
         Journal::Info("[SaveManager] ◆ 写真インデックスを読み込みました：{}", bytes.size());
     });
     if (failure && !failure->Missing()) toKeep.insert(IndexPath(back));
@@ -420,10 +496,12 @@ Routine SaveManager::LoadIndex(bool back) {
     SuperGameMaster::LoadingProgress += 5;
 }
 
-// The album files, and copies without one, that no entry names, also behind the picture folder's name.
+// The album files, and copies without one, that no entry names, also behind the picture folder's name. A
+// damaged index may name one among the waiting postcards, and that entry keeps it too.
 std::vector<std::string> SaveManager::UnlistedAlbumFiles() const {
     std::vector<std::string> names = AlbumFilesInFolder();
-    const auto named = FilesNamedIn({&album_Path});
+    const std::vector<std::string> tmpNames = TmpNames();
+    const auto named = FilesNamedIn({&album_Path, &tmpNames});
     std::erase_if(names, [&named](const std::string& name) { return named.contains(name); });
     return names;
 }
@@ -433,22 +511,21 @@ std::vector<std::string> SaveManager::UnlistedAlbumFiles() const {
 // picture that was being deleted, or being kept while its postcard still waits to be kept again.
 void SaveManager::DeleteLeftovers() {
     Files::Get().RemoveDrafts(Define::SaveName_Binary_PicDir(), IsWrittenByTheGame);
+    const std::vector<std::string> tmpNames = TmpNames();
     for (const std::string& name : ListFolder(SaveType::Temp))
-        if (std::ranges::count(tmp_Path, name) == 0) RemovePictureFiles(SaveType::Temp, name);
+        if (std::ranges::count(tmpNames, name) == 0) RemovePictureFiles(SaveType::Temp, name);
     if (indexSource == IndexSource::File)
         for (const std::string& name : UnlistedAlbumFiles()) RemovePictureFiles(SaveType::Album, name);
 }
-
 Routine SaveManager::DeleteStrayThumbnails() {
     Journal::Warning("[SaveManager] ◆ 写真ファイルの一時データの削除チェックを行ないます： loadVersion = {}",
                      load_Binary_Version);
-    const std::vector<std::string> thumbnails =
-        ListFolder(SaveType::Album, std::string(PictureEnding).append(ThumbnailEnding));
+    const std::vector<std::string> thumbnails = ListFolder(SaveType::Album, PictureIndex::ThumbnailEnding);
     int deleted = 0;
     for (std::size_t i = 0; i < thumbnails.size(); ++i) {
         const std::string& name = thumbnails[i];
         // An entry that holds the picture's file name keeps it, also one behind the picture folder's name.
-        const std::string picture = name.substr(1, name.size() - 1 - ThumbnailEnding.size());
+        const std::string picture = name.substr(1, name.size() - 1 - PictureIndex::ThumbnailEnding.size());
         if (std::ranges::any_of(album_Path, [&picture](const std::string& entry) {
                 return entry.find(picture) != std::string::npos;
             }))
@@ -460,62 +537,79 @@ Routine SaveManager::DeleteStrayThumbnails() {
 }
 
 // A postcard that cannot be had is forgotten, and so is a further one of an event that has its postcard
-// already, which would never be shown. However many a damaged index names, they cost one write of the
-// index, and those that are forgotten no memory.
+// already, or of an event that is not a waiting postcard, which would never be shown, and one beyond the most
+// that wait. However many a damaged index names, they cost one write of the index, and those that are
+// forgotten no memory.
 Routine SaveManager::LoadTmpPictures() {
-    tmpPictureId.clear();
-    tmpPicture.clear();
+    std::vector<bool> stays(tmpPictures.size());
     std::vector<int> forgotten;
     std::unordered_set<int> events;
-    for (int i = 0, loaded = 0; i < std::ssize(tmp_Path); ++i) {
-        if (!LoadTmpPicture(i) || !events.insert(tmpPictureId[i]).second) {
-            forgotten.push_back(i);
-            if (i < std::ssize(tmpPicture)) tmpPicture[i] = Bytes();
+    for (int i = 0, loaded = 0; i < std::ssize(tmpPictures); ++i) {
+        const TmpLoad outcome = LoadTmpPicture(i);
+        TmpPicture& postcard = tmpPictures[i];
+        if (outcome == TmpLoad::Stays) {
+            stays[i] = true;
+            unreadTmp_Path.push_back(postcard.tmp_Path);
+        } else if (outcome == TmpLoad::Forgotten || !IsWaiting(postcard.tmpPictureId) ||
+                   !events.insert(postcard.tmpPictureId).second || events.size() > MostTmpPictures) {
+            forgotten.push_back(i - static_cast<int>(std::count(stays.begin(), stays.begin() + i, true)));
+            postcard.tmpPicture = Bytes();
         } else if (++loaded % 2 == 0) {
-            SuperGameMaster::LoadingProgress += 2.0f / static_cast<float>(tmp_Path.size()) * 5;
+            SuperGameMaster::LoadingProgress += 2.0f / static_cast<float>(tmpPictures.size()) * 5;
             co_await NextFrame();
         }
     }
+    // Those that stay unread keep their names in the index, after the postcards.
+    DropPlaces(tmpPictures, stays);
     if (!forgotten.empty()) Delete_Pictures(SaveType::Temp, forgotten);
     Journal::Info(
         "[SaveManager] ◆ 一時保存写真 を読み込みました：{} / tmpPicture.Count = {} / tmpPictureId.Count = {}",
-        tmp_Path.size(), tmpPicture.size(), tmpPictureId.size());
+        TmpNames().size(), tmpPictures.size(), tmpPictures.size());
     co_await NextFrame();
 }
 
-// Appends postcard `idx` to the two lists in memory. When it cannot be had, only what is damaged or missing
-// is deleted with it: a file that could not be read at all is set aside.
-bool SaveManager::LoadTmpPicture(int idx) {
-    const std::string path = PathOf(tmp_Path[idx]);
+// Reads postcard `idx` into memory. When it cannot be had, only what is damaged or missing is deleted with
+// it: a file that could not be read at all is set aside. Its copy is tried also when the file is missing,
+// as a start that set the file aside may have ended before it was written again. A file that could not be
+// set aside stays as it is, and so does its entry.
+SaveManager::TmpLoad SaveManager::LoadTmpPicture(int idx) {
+    const std::string& name = tmpPictures[idx].tmp_Path;
+    // Of a name that the game never gives a postcard no file is read or touched. An album picture's keeps its
+    // entry, so that its file is not taken for a leftover.
+    if (!PictureIndex::IsGivenName(SaveType::Temp, name)) {
+        Journal::Warning("[SaveManager] {} is not a name that the game gives a postcard", name);
+        return PictureIndex::IsGivenName(SaveType::Album, name) ? TmpLoad::Stays : TmpLoad::Forgotten;
+    }
+    const std::string path = PathOf(name);
     const std::string copy = BackupOf(path);
     const auto take = [&](ByteView bytes) { ConvertBinary_Picture(bytes, SaveType::Temp, idx); };
 
     const ReadResult failure = TryRead(path, MostPictureBytes, [&](ByteView bytes) {
-        CheckAgainstCopy(path, bytes, TmpPictureFile::Decode(bytes).png);
+        CheckAgainstCopy(SaveType::Temp, path, bytes, TmpPictureFile::Decode(bytes).png);
         take(bytes);
     });
     if (!failure) {
         if (Files::Get().Exists(copy)) Files::Get().Remove(copy);
-        return true;
+        return TmpLoad::Loaded;
     }
-    ReadResult lastFailure = failure;
-    if (!failure->Missing()) {
-        Journal::Warning(
-            "[SaveManager] ◆ 一時保存写真 の読み込みに失敗したため、バックアップから復元します {}",
-            failure->text);
-        lastFailure = TryRead(copy, MostPictureBytes, take);
-        if (!lastFailure) {
-            if (CannotBeRead(*failure)) toKeep.insert(path);
-            // Its name stays, so the index needs no writing.
-            const Bytes file = ConvertBinary_Picture(SaveType::Temp, idx, {}, {});
-            if (WriteWithCopy(path, file))
-                Journal::Info("[SaveManager] ◆ 一時保存写真を保存しました： chgIdx = {} [{}] name = {}", idx,
-                              file.size(), tmp_Path[idx]);
-            return true;
-        }
-        if (CannotBeRead(*failure)) SaveFiles::SetAside(path);
-        if (CannotBeRead(*lastFailure)) SaveFiles::SetAside(copy);
+    Journal::Warning("[SaveManager] ◆ 一時保存写真 の読み込みに失敗したため、バックアップから復元します {}",
+                     failure->text);
+    const ReadResult copyFailure = TryRead(copy, MostPictureBytes, take);
+    if (!copyFailure) {
+        if (CannotBeRead(*failure)) toKeep.insert(path);
+        // Its name stays, so the index needs no writing.
+        const Bytes file = ConvertBinary_Picture(SaveType::Temp, idx, {}, {});
+        if (WriteWithCopy(path, file))
+            Journal::Info("[SaveManager] ◆ 一時保存写真を保存しました： chgIdx = {} [{}] name = {}", idx,
+                          file.size(), name);
+        return TmpLoad::Loaded;
     }
+    if ((CannotBeRead(*failure) && !SaveFiles::SetAside(path)) ||
+        (CannotBeRead(*copyFailure) && !SaveFiles::SetAside(copy))) {
+        Journal::Error("[SaveManager] {} could not be set aside, and stays in the index", path);
+        return TmpLoad::Stays;
+    }
+    const ReadResult& lastFailure = copyFailure->Missing() ? failure : copyFailure;
     if (lastFailure->Damaged())
         Journal::Error(
             "[SaveManager] ◆ 一時保存写真 のバックアップからの読み込みに失敗しました。写真を削除します。：{}",
@@ -523,5 +617,12 @@ bool SaveManager::LoadTmpPicture(int idx) {
     else
         Journal::Warning("[SaveManager] ◆ 一時保存写真 の読み込みに失敗しました {}：{} / {}",
                          lastFailure->Label(), idx, lastFailure->text);
-    return false;
+    return TmpLoad::Forgotten;
+}
+
+// Both files of a postcard, so that nothing deletes them. Another's file is not the game's to move.
+bool SaveManager::SetTmpPictureAside(const std::string& name) {
+    if (!PictureIndex::IsGivenName(SaveType::Temp, name)) return true;
+    const std::string path = PathOf(name);
+    return SaveFiles::SetAside(BackupOf(path)) && SaveFiles::SetAside(path);
 }

@@ -33,14 +33,10 @@ void DeleteFiles() {
 // A reload reads the pictures again only when it finds them unread.
 void ForgetPictures() {
     SaveManager& saves = *SuperGameMaster::saveMgr;
-    for (const int eventId : saves.tmpPictureId)
+    for (const int eventId : saves.tmpPictureId())
         SuperGameMaster::picture->DeleteTempTexture_forActId(eventId);
     SuperGameMaster::picture->ChangePictureData(-1, {});
-    saves.album_Path.clear();
-    saves.tmp_Path.clear();
-    saves.tmpPictureId.clear();
-    saves.tmpPicture.clear();
-    saves.isLoadOK_Picture = false;
+    saves.ForgetPictures();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/save/PictureFormat.h"
+#include "data/save/SaveFiles.h"
 #include "data/save/SaveManager.h"
 #include "debug/DebugText.h"
 #include "platform/storage/Files.h"
@@ -188,12 +190,12 @@ std::string CloverLines() {
 // Strikes the picture's files from `files`.
 std::string PictureLine(const std::string& path, bool hasThumbnail, std::vector<std::string>& files) {
     const std::string name = path.substr(path.starts_with('/') ? 1 : 0);
-    const auto strike = [&](const char* ending) { return std::erase(files, name + ending) > 0; };
+    const auto strike = [&](const std::string& file) { return std::erase(files, file) > 0; };
 
     std::string line = path;
-    if (!strike("")) line += " <color=red>[!FILE]</color>";
-    if (strike(".back")) line += " <color=orange>[.back]</color>";
-    if (hasThumbnail && !strike(".tmb")) line += " <color=orange>[!.tmb]</color>";
+    if (!strike(name)) line += " <color=red>[!FILE]</color>";
+    if (strike(SaveFiles::BackupOf(name))) line += " <color=orange>[.back]</color>";
+    if (hasThumbnail && !strike(PictureIndex::ThumbnailOf(name))) line += " <color=orange>[!.tmb]</color>";
     return line;
 }
 
@@ -260,11 +262,13 @@ std::string Bag() {
 std::string Pictures() {
     const SaveManager& saves = *SuperGameMaster::saveMgr;
     std::vector<std::string> files = Files::Get().List(Define::SaveName_Binary_PicDir());
-    std::erase_if(files, [](const std::string& name) { return name.find(".sav") == name.npos; });
+    std::erase_if(
+        files, [](const std::string& name) { return name.find(PictureIndex::PictureEnding) == name.npos; });
 
-    std::string text = Section("tmpID", saves.tmpPictureId);
-    text +=
-        Section("tmpPath", saves.tmp_Path, [&](const auto& path) { return PictureLine(path, false, files); });
+    std::string text = Section("tmpID", saves.tmpPictureId());
+    text += Section("tmpPath", saves.TmpPictures(), [&](const SaveManager::TmpPicture& postcard) {
+        return PictureLine(postcard.tmp_Path, false, files);
+    });
     text += Section("albumPath", saves.album_Path,
                     [&](const auto& path) { return PictureLine(path, true, files); });
     return text + Section("OtherFile", files);

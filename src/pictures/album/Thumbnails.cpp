@@ -10,9 +10,19 @@
 
 namespace {
 
+// The game makes every album picture at the album's size. One far larger is no picture of the game's, and
+// is never decoded, so that no picture costs more than the album can show of it.
+constexpr Size MostAlbumPixels{2 * Define::ALBUM_SIZE_X, 2 * Define::ALBUM_SIZE_Y};
+
+bool FitsTheAlbum(ByteView png) {
+    const std::optional<Size> size = Bitmap::MeasurePng(png);
+    return size && size->x <= MostAlbumPixels.x && size->y <= MostAlbumPixels.y;
+}
+
 // Empty unless the whole PNG is sound.
 Sprite KeptAsPng(Bytes png) {
-    return Bitmap::DecodePng(png) ? Sprite::Of(Texture::FromPng(std::move(png))) : Sprite();
+    return FitsTheAlbum(png) && Bitmap::DecodePng(png) ? Sprite::Of(Texture::FromPng(std::move(png)))
+                                                       : Sprite();
 }
 
 Thumbnail Missing(const std::string& path) {
@@ -51,7 +61,7 @@ Thumbnail FullSize(int albumIndex, const std::string& path, Beside beside) {
 
 Thumbnail LoadThumbnail(int albumIndex, Size size) {
     const std::string& name = SuperGameMaster::saveMgr->album_Path.at(albumIndex);
-    const std::string path = Define::SaveName_Binary_PicDir() + name + ".tmb";
+    const std::string path = Define::SaveName_Binary_PicDir() + PictureIndex::ThumbnailOf(name);
     const Beside beside =
         PictureIndex::IsGivenName(Picture::SaveType::Album, name) ? Beside::OwnName : Beside::OtherName;
     if (size.x >= Define::ALBUM_SIZE_X) return FullSize(albumIndex, path, beside);
@@ -68,7 +78,7 @@ Thumbnail LoadThumbnail(int albumIndex, Size size) {
 
 std::optional<Bitmap> DecodeAlbumPicture(int albumIndex) {
     const std::optional<Bytes> png = SuperGameMaster::GetPictureByte(true, albumIndex);
-    return png ? Bitmap::DecodePng(*png) : std::nullopt;
+    return png && FitsTheAlbum(*png) ? Bitmap::DecodePng(*png) : std::nullopt;
 }
 
 Bitmap BlankPicture() {

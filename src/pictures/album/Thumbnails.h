@@ -16,6 +16,6 @@ struct Thumbnail {
 // or removed: the thumbnail is made anew at each visit.
 Thumbnail LoadThumbnail(int albumIndex, Size size);
 
-// The album picture at its full size, if it can be read.
+// The album picture at its full size, if it can be read and is no larger than twice the album's size.
 std::optional<Bitmap> DecodeAlbumPicture(int albumIndex);
 Bitmap BlankPicture();
