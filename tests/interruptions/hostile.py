@@ -19,7 +19,7 @@ import time
 from pathlib import Path
 from typing import Callable, NamedTuple
 
-from interrupt import HERE, MOST_PICTURE_BYTES, SANITIZER_FAILED, SCRIPT_FAILED, everything_kept, overlong, \
+from interrupt import HERE, MOST_PICTURE_BYTES, SANITIZER_FAILED, SCRIPT_FAILED, everything_kept, overlong, png_of, \
     pictures_of
 
 MiB = 1 << 20
@@ -142,6 +142,8 @@ class Row(NamedTuple):
     allowance: int = ALLOWANCE
     # What else must hold afterwards: a complaint, or nothing.
     check: Callable = None
+    # A row that does more than one start of the same folder runs itself, and answers its complaints.
+    whole: Callable = None
 
 
 def game_names(played):
@@ -222,6 +224,8 @@ def special_rows(played):
         return None
 
     return [
+        Row("Picture", "postcard files of mode 000, their names past the longest path but for their copy's",
+            None, whole=moved_from_a_long_path),
         Row("Picture", "a link to a folder of the player's", picture_folder_elsewhere),
         Row("Picture/index.sav", "waiting postcards named as the player's files", index_naming_the_players,
             check=pipe_stays),
@@ -353,6 +357,44 @@ def read_plain(path):
     return path.read_bytes() if path.is_file() and not path.is_symlink() else None
 
 
+def moved_from_a_long_path(game, played):
+    """A waiting postcard that cannot be read, nor its copy, in a data folder so deep that the name that
+    setting it aside takes is past the longest path; then the folder is moved where its names are short."""
+    shutil.rmtree(game.work, ignore_errors=True)
+    deep = game.work / "deep"
+    longest = os.pathconf("/", "PC_PATH_MAX") - 1
+    postcard = next(played.glob("Picture/tmp_*.sav")).name
+    # Room for the copy's draft, but not for the postcard's name set aside.
+    room = longest - len(f"/data/Picture/{postcard}.back.draft")
+    while len(str(deep)) < room:
+        deep /= "d" * min(200, room - len(str(deep)) - 1)
+    game.data = deep / "data"
+    shutil.copytree(played, game.data)
+    kept = []
+    for file in game.data.glob("Picture/tmp_*.sav*"):
+        file.write_bytes(file.read_bytes())
+        kept.append(png_of(file))
+        file.chmod(0)
+    try:
+        first = game.start(FIRST_START)
+        if first.returncode not in (0, SCRIPT_FAILED):
+            return [f"the start ended with {first.returncode}: {first.stderr[-2000:]}"]
+        shutil.move(game.data, game.work / "data")
+        game.data = game.work / "data"
+        second = game.start(SECOND_START)
+        if second.returncode not in (0, SCRIPT_FAILED):
+            return [f"the start at a short path ended with {second.returncode}: {second.stderr[-2000:]}"]
+        for file in game.data.rglob("tmp_*"):
+            file.chmod(0o600)
+        live, aside = everything_kept(game)
+        left = {png_of(file) for file in game.data.glob("Picture/tmp_*.sav*")}
+        if any(png not in live and png not in aside and png not in left for png in kept):
+            return [f"the postcard that could not be read is gone: {listing(game)}"]
+        return []
+    finally:
+        game.data = game.work / "data"
+
+
 def holds_somewhere(path, contents):
     """Whether the contents stand at the path, or where the game sets it aside."""
     for candidate in [path, *path.parent.glob(path.name + ".kept-*")]:
@@ -411,10 +453,10 @@ def main():
         for n, row in enumerate(rows_of(played, options.sample)):
             if options.thing and options.thing not in row.thing or n % parts != part - 1:
                 continue
-            if row.thing == "a file of mode 000" and user is False:
+            if "mode 000" in row.thing and user is False:
                 print(f"{row.name}, {row.thing}: skipped, as nobody cannot run the game here", flush=True)
                 continue
-            found = complaints(game, played, row, plain.peak)
+            found = row.whole(game, played) if row.whole else complaints(game, played, row, plain.peak)
             print(f"{row.name}, {row.thing}: {'; '.join(found) or 'ok'}", flush=True)
             failed += bool(found)
     return failed > 0
