@@ -3,7 +3,7 @@
 promises: nothing of the player's is touched, nothing that holds something is written over or lost, what is
 written reads back at the next start, and a start ends, within the memory that the bounds of its files allow.
 
-Each row of ROWS puts one thing at one name of a played game's folder, which also holds files of the
+Each row of `rows_of` puts one thing at one name of a played game's folder, which also holds files of the
 player's own beside the game's, some of them named almost as the game names its own. An unreadable file is
 one of mode 000, so where it can, the game runs as `nobody`, to whom the folder is given: root reads anything.
 """
