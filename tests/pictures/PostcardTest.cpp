@@ -8,6 +8,7 @@
 #include "platform/device/SeededDice.h"
 #include "support/FailingFiles.h"
 #include "support/PlayedGame.h"
+#include "support/ReadBack.h"
 #include "support/ScriptedDice.h"
 #include "support/SmallGame.h"
 #include "travel/EventTimerManager.h"
@@ -218,7 +219,7 @@ TEST_F(PostcardFile, IsWrittenForADesignOfTheTableAndNoOther) {
         const SeededDice dice(7);
         const std::string file = fmt::format("{}/{}.png", folder.Path(), design);
         Play(fmt::format("picture {} {}", design, file));
-        const auto bytes = player.host.files.Read(file);
+        const auto bytes = ReadBack(file, player.host.files);
         return bytes ? Bitmap::DecodePng(*bytes) : std::nullopt;
     };
     const auto composed = [](int design) {
