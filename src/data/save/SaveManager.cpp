@@ -23,6 +23,12 @@ void LogUnreadSave(const SaveFiles::ReadFailure& failure) {
                          failure.Label(), failure.text);
 }
 
+// Imports the bytes, and answers whether they hold a later version's fields, which follow this version's
+// last.
+bool ImportHoldsLaterFields(SaveDataFormat& record, ByteView bytes) {
+    return record.Import(bytes) < bytes.size() && record.version > Define::VERSION();
+}
+
 }  // namespace
 
 std::optional<SaveDataFormat> SaveManager::LoadData() {
@@ -60,7 +66,7 @@ SaveManager::ReadResult SaveManager::ReadRecord(const std::string& path, SaveDat
     record.initialize();
     bool later = false;
     ReadResult failure = SaveFiles::TryRead(path, SaveFiles::MostRecordBytes, [&](ByteView bytes) {
-        later = record.Import(bytes) < bytes.size() && record.version > Define::VERSION();
+        later = ImportHoldsLaterFields(record, bytes);
         // A record that cannot be written again is damaged too: it could never be saved.
         record.Export();
         Journal::Info("[SaveManager] ◆ Binary ロードしました：{}[{}]", path, bytes.size());
@@ -79,9 +85,8 @@ SaveManager::ReadResult SaveManager::ReadRecord(const std::string& path, SaveDat
 bool SaveManager::HoldsLaterFields(const std::string& path) {
     SaveDataFormat record;
     bool later = false;
-    SaveFiles::TryRead(path, SaveFiles::MostRecordBytes, [&](ByteView bytes) {
-        later = record.Import(bytes) < bytes.size() && record.version > Define::VERSION();
-    });
+    SaveFiles::TryRead(path, SaveFiles::MostRecordBytes,
+                       [&](ByteView bytes) { later = ImportHoldsLaterFields(record, bytes); });
     return later;
 }
 
