@@ -90,10 +90,9 @@ struct Shown {
 constexpr std::size_t MostShownBytes = 4 << 10;
 
 std::optional<Shown> ReadShown(const std::filesystem::path& file) {
-    const std::optional<Bytes> text = WholeFile::Read(file, MostShownBytes + 1);
+    const FileRead text = WholeFile::Read(file, MostShownBytes);
     Shown shown;
-    if (text && text->size() <= MostShownBytes &&
-        std::istringstream(std::string(AsText(*text))) >> shown.service >> shown.id)
+    if (text && std::istringstream(std::string(AsText(text.bytes))) >> shown.service >> shown.id)
         return shown;
     return std::nullopt;
 }
@@ -179,9 +178,10 @@ int main(int argc, char** argv) try {
     // When two are scheduled in quick succession, both processes may find the second file.
     if (!file || (flock(file.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) return 0;
 
-    const std::optional<Bytes> text = WholeFile::Read(file, WaitingNotification::MostBytes + 1);
+    const FileRead text = WholeFile::Read(file, WaitingNotification::MostBytes);
+    if (text.TooLong()) throw std::length_error("the file is far too long to be a notification");
     if (!text) throw std::runtime_error("the notification's file cannot be read");
-    const auto notification = WaitingNotification::Read(AsText(*text));
+    const auto notification = WaitingNotification::Read(AsText(text.bytes));
     if (!AwaitTime(file, notification.at)) return 0;
     unlink(argv[1]);
     Show(argv[1], notification);

@@ -6,6 +6,7 @@
 #include "foundation/files/AppPath.h"
 #include "platform/core/Journal.h"
 #include "platform/device/Clock.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Files.h"
 
 namespace Analytics {
@@ -19,12 +20,14 @@ std::string FilePath() {
 
 namespace {
 
-// The lines kept so far. A file longer than MaxFileSize is started anew rather than read whole.
+// The lines kept so far. A file longer than MaxFileSize, or one that cannot be read, is started anew; the
+// write sets it aside first.
 std::string KeptLines() {
-    const Bytes kept = Files::Get().Read(FilePath(), MaxFileSize + 1).value_or(Bytes());
-    if (kept.size() <= MaxFileSize) return std::string(AsText(kept));
-    Journal::Warning("[Analytics] {} is longer than the log ever grows, and is started anew", FilePath());
-    return {};
+    const FileRead kept = Files::Get().Read(FilePath(), MaxFileSize);
+    if (kept.TooLong())
+        Journal::Warning("[Analytics] {} is longer than the log ever grows, and is started anew", FilePath());
+    if (kept.Unreadable()) Journal::Warning("[Analytics] {} cannot be read, and is started anew", FilePath());
+    return kept ? std::string(AsText(kept.bytes)) : std::string();
 }
 
 void Append(CustomEvent::Evt event, const nlohmann::json& values) {
@@ -33,7 +36,7 @@ void Append(CustomEvent::Evt event, const nlohmann::json& values) {
     std::string lines = KeptLines();
     lines += line.dump() + "\n";
     if (lines.size() > MaxFileSize) lines.erase(0, lines.find('\n', lines.size() - MaxFileSize) + 1);
-    if (!Files::Get().Replace(FilePath(), AsBytes(lines)))
+    if (DataFiles::Write(FilePath(), AsBytes(lines), MaxFileSize) != DataFiles::Written::Yes)
         Journal::Warning("[Analytics] {} could not be written", FilePath());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "services/Analytics.h"
+#include "support/ReadBack.h"
 #include "support/TestGame.h"
 
 using testing::HasSubstr;
@@ -22,7 +23,7 @@ protected:
     Loading() : TestGame({.overlays = {"fixtures/bare-scenes"}}) {}
 
     std::string ReadText(const std::string& path) const {
-        return std::string(AsText(host.files.Read(path).value_or(Bytes())));
+        return std::string(AsText(ReadBack(path, host.files).value_or(Bytes())));
     }
 
     bool Reaches(std::string_view scene) {

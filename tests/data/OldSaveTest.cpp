@@ -7,6 +7,7 @@
 #include "data/save/ByteConverter.h"
 #include "data/save/PictureFormat.h"
 #include "data/save/SaveFiles.h"
+#include "support/ReadBack.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -57,7 +58,7 @@ protected:
         return record;
     }
 
-    const Bytes fixture = files.Read("fixtures/GameData.sav").value();
+    const Bytes fixture = ReadBack("fixtures/GameData.sav", files).value();
 };
 
 TEST_F(OldSaves, AnOldSaveConvertsWithItsPictures) {
@@ -218,6 +219,37 @@ TEST_F(OldSaves, OneThatHoldsFarMoreThanAnySaveIsSetAsideAndTheGameGoesOn) {
         EXPECT_EQ(Kept().size(), 1u);
         EXPECT_THAT(saves->album_Path, IsEmpty());
     }
+}
+
+// The repairs of a loaded record lengthen its lists. An old save that fits the save file only before them
+// would be written as a save that no start can read, and then deleted: it is damage, and nothing is written.
+TEST_F(OldSaves, OneThatFitsTheSaveFileOnlyBeforeItsRepairsIsSetAside) {
+    constexpr std::size_t FileLength = 1 << 20;
+    const auto items = [](std::size_t count) {
+        const int n = static_cast<int>(count);
+        Stream stream("ItemList");
+        stream.List(n).Record(16, {3, n});
+        if (n > 0) stream.Record(14, {n});
+        stream.Raw({11}).resize(FileLength);
+        return Bytes(stream);
+    };
+    const std::size_t bare = ReadOldSave(items(0)).Export().size();
+    const std::size_t count = (SaveFiles::MostRecordBytes - bare) / ItemListFormat::UseByte();
+    SaveDataFormat repaired = ReadOldSave(items(count));
+    ASSERT_LE(repaired.Export().size(), SaveFiles::MostRecordBytes);
+    repaired.DataDiffCheck();
+    ASSERT_GT(repaired.Export().size(), SaveFiles::MostRecordBytes);
+
+    SaveDataFormat own = Start();
+    own.CloverPoint = 999;
+    ASSERT_TRUE(saves->SaveData(own));
+    const std::optional<Bytes> ownSave = Get("Pondtrail.sav");
+    Put(Old, items(count));
+    EXPECT_EQ(Start().CloverPoint, 999);
+    EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_OldSaveSetAside));
+    EXPECT_FALSE(Get(Old));
+    EXPECT_EQ(Kept(), std::vector<Bytes>{items(count)});
+    EXPECT_EQ(Get("Pondtrail.sav"), ownSave);
 }
 
 TEST_F(OldSaves, EveryTruncationIsRefusedAndNoChangedByteDoesHarm) {

@@ -569,7 +569,7 @@ TEST_F(PictureFiles, LinksPlantedAtDraftNamesAreClearedAwayAndNeverWrittenThroug
     ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
     EXPECT_THAT(TakeNotices(), IsEmpty());
     for (const std::string& file : planted)
-        EXPECT_EQ(AsText(*host.files.Read(file)), std::string_view("theirs"));
+        EXPECT_EQ(AsText(*ReadBack(file, host.files)), std::string_view("theirs"));
     EXPECT_TRUE(Get(album + ".back") && Get(postcard + ".back"));
     Restart();
     EXPECT_TRUE(saves->LoadData());
@@ -602,7 +602,7 @@ TEST_F(PictureFiles, ClearingUpALinkedFolderTouchesOnlyNamesThatTheGameGives) {
 
     Reload(1.3f);
     for (const std::string& name : theirs)
-        EXPECT_EQ(AsText(host.files.Read(mine.Path() + "/" + name).value_or(Bytes())),
+        EXPECT_EQ(AsText(ReadBack(mine.Path() + "/" + name, host.files).value_or(Bytes())),
                   std::string_view("theirs"))
             << name;
     for (const std::string& name : leftovers)

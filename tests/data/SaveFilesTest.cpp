@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "data/SaveFolder.h"
+#include "data/master/Define.h"
+#include "platform/device/Clock.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -147,6 +149,77 @@ TEST_F(SaveFile, AFileTooLargeToReadIsDamageAndIsSetAsideUnread) {
     EmptyFolder();
     for (const std::string& name : {Save, Backup}) folder.Sparse(name, Huge);
     EXPECT_FALSE(saves->LoadData());
+}
+
+// Whatever the game writes, the next start reads: a record or an index that would be longer than its reader
+// reads is not written, the last good file stays, and the player hears why.
+TEST_F(SaveFile, NothingIsWrittenPastTheBoundThatItsReaderHolds) {
+    Put(Save, Rubbish);
+    Put(Backup, WithClover(0).Export());
+    SaveDataFormat record = saves->LoadData().value();
+    ASSERT_TRUE(saves->SaveData(WithClover(1)));
+    ASSERT_TRUE(saves->Update_PictureIndex());
+    const std::optional<Bytes> save = Get(Save), index = Get("Picture/index.sav");
+
+    record.ItemList.resize(SaveFiles::MostRecordBytes / ItemListFormat::UseByte());
+    EXPECT_FALSE(saves->SaveData(record));
+    EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_TooLong));
+    const std::string_view entry = "/album_20240101000000000.sav";
+    saves->album_Path.assign(SaveFiles::MostIndexBytes / entry.size(), std::string(entry));
+    EXPECT_FALSE(saves->Update_PictureIndex());
+    EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_TooLong));
+
+    EXPECT_EQ(Get(Save), save);
+    EXPECT_EQ(Get("Picture/index.sav"), index);
+    EXPECT_THAT(Kept(), ElementsAre(Rubbish));
+    Restart();
+    EXPECT_EQ(saves->LoadData().value().CloverPoint, 1);
+}
+
+// A later version's save is played as far as this version knows it, and kept as the later version wrote it
+// before a save of this version takes its name: nothing is written under a version whose fields it lacks.
+TEST_F(SaveFile, ALaterVersionsSaveIsKeptAsItWasWrittenAndNeverWrittenOver) {
+    SaveDataFormat later = WithClover(5);
+    later.version = 9.5f;
+    HandBytes laterFile;
+    laterFile.Append(later.Export()).Ints({1, 2, 3});
+    for (const std::string& name : {Save, Backup}) Put(name, laterFile);
+
+    EXPECT_EQ(saves->LoadData().value().CloverPoint, 5);
+    EXPECT_THAT(TakeNotices(), ElementsAre(Lang::TextDB::Save_LaterVersion));
+    EXPECT_TRUE(saves->SaveData(WithClover(6)));
+    Restart();
+    EXPECT_EQ(saves->LoadData().value().CloverPoint, 6);
+    EXPECT_TRUE(saves->SaveData(WithClover(7)));
+
+    EXPECT_THAT(Kept(), ElementsAre(laterFile, laterFile));
+    EXPECT_THAT(TakeNotices(), IsEmpty());
+    for (const std::string& name : {Save, Backup}) {
+        SaveDataFormat written;
+        written.initialize();
+        EXPECT_EQ(written.Import(*Get(name)), Get(name)->size()) << name;
+        EXPECT_EQ(written.version, Define::VERSION()) << name;
+    }
+}
+
+// A rename would replace a file at the new name, or fail at a folder: what is set aside goes where nothing
+// is.
+TEST_F(SaveFile, WhatIsSetAsideGoesWhereNothingIs) {
+    Put(Save, Rubbish);
+    Put(Backup, WithClover(1).Export());
+    saves->LoadData();
+    const std::int64_t now = Clock::Get().Now().Milliseconds();
+    const auto keptName = [&](int later) {
+        return Save + ".kept-" + DateTime::FromMilliseconds(now + later).Format("yyyyMMddHHmmssfff");
+    };
+    folder.Write(keptName(0) + "/theirs", "theirs");
+    folder.Link(keptName(1), Path("nowhere"));
+    Put(keptName(2), WithClover(3).Export());
+
+    EXPECT_TRUE(saves->SaveData(WithClover(2)));
+    EXPECT_THAT(TakeNotices(), IsEmpty());
+    EXPECT_EQ(Get(keptName(0) + "/theirs"), Bytes(AsBytes("theirs").begin(), AsBytes("theirs").end()));
+    EXPECT_THAT(Kept(), testing::UnorderedElementsAre(Rubbish, WithClover(3).Export()));
 }
 
 TEST_F(SaveFile, ThePlayerHearsOfEachRunOfFailedSavesOnce) {

@@ -10,6 +10,7 @@
 #include "data/master/Lang.h"
 #include "data/save/SaveManager.h"
 #include "support/FailingFiles.h"
+#include "support/ReadBack.h"
 #include "support/TestWorld.h"
 
 // Spells a file without the game's own codec.
@@ -68,7 +69,7 @@ protected:
 
     std::string Path(const std::string& name) const { return folder.Path() + "/" + name; }
     void Put(const std::string& name, ByteView bytes) const { folder.Write(name, AsText(bytes)); }
-    std::optional<Bytes> Get(const std::string& name) const { return host.files.Read(Path(name)); }
+    std::optional<Bytes> Get(const std::string& name) const { return ReadBack(Path(name), host.files); }
 
     // The contents of the files that were set aside, in the data folder or one of its folders.
     std::vector<Bytes> Kept(const std::string& place = "") const {

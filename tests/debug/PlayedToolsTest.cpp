@@ -5,6 +5,7 @@
 #include "screens/PlayedTest.h"
 #include "services/support/SupportUtil.h"
 #include "support/LoopbackServer.h"
+#include "support/ReadBack.h"
 
 using namespace LocalApplication;
 
@@ -23,14 +24,14 @@ protected:
 TEST_F(PlayedTools, TheSaveSceneShowsTheFileAndNeverWritesIt) {
     Play("give clover 321");
     OpenScene("TestSaveData");
-    const auto before = Files::Get().Read(Define::SaveName_Binary());
+    const auto before = ReadBack(Define::SaveName_Binary());
     Play(R"(expect text "CloverPoint": 321,
             press InitData
             expect text "CloverPoint": 0,
             press Save
             press Load
             expect text "frogName": "Moss")");
-    EXPECT_EQ(Files::Get().Read(Define::SaveName_Binary()), before);
+    EXPECT_EQ(ReadBack(Define::SaveName_Binary()), before);
 }
 
 TEST_F(PlayedTools, TheSupportCodeSceneDecodesTheCodeItShows) {

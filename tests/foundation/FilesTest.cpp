@@ -74,8 +74,9 @@ TEST_F(FileHelpers, ReadNoFurtherThanTheirBound) {
     EXPECT_THROW(FileUtil::Read(vast), filesystem_error);
     EXPECT_THROW(LoadPng(vast), filesystem_error);
     EXPECT_THROW(CopyFile(vast, folder.Path()), filesystem_error);
-    EXPECT_THAT(ReadBytes(vast, 2, 4), ElementsAre(0, 0));
-    EXPECT_THROW(ReadBytes(vast, 2, 1 << 30), filesystem_error);
+    EXPECT_THROW(ReadBytes(vast, 2, 4), filesystem_error);
+    EXPECT_THROW(Write(folder.Path() + "/images/long.png", Bytes(MostBytes + 1)), filesystem_error);
+    EXPECT_FALSE(Exists(folder.Path() + "/images/long.png"));
 
     const std::string bound = folder.Sparse("images/bound.png", MostBytes);
     EXPECT_EQ(FileUtil::Read(bound)->size(), MostBytes);
@@ -93,7 +94,8 @@ TEST_F(FileHelpers, ReachTheDiskThroughTheFilesInForce) {
     EXPECT_THROW(DeleteAll(notes), filesystem_error);
     EXPECT_THROW(Write(note, AsBytes("other")), filesystem_error);
     disk.Mend();
-    EXPECT_EQ(ReadAsUtf8(note), "note");
+    // What could not be read was set aside before the write.
+    EXPECT_EQ(ReadAsUtf8(Glob(notes, "note.txt.kept-*").value().at(0)), "note");
     EXPECT_TRUE(DeleteAll(notes));
     EXPECT_FALSE(Exists(notes));
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Interface.h"
 #include "scenes/masters/PlaySceneMaster.h"
 #include "support/FailingFiles.h"
+#include "support/ReadBack.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(AlbumTest, DamagedThumbnailIsBlankOnceAndThenRebuilt) {
     Fill(1);
     LoadThumbnail(0, Small);
     const std::string path = PathOf(0) + ".tmb";
-    const Bytes sound = Files::Get().Read(path).value();
+    const Bytes sound = ReadBack(path).value();
     Bytes scrambled = sound;
     std::fill_n(scrambled.begin() + sound.size() / 2, 16, 0xff);
 
@@ -125,7 +126,7 @@ TEST_F(AlbumTest, DamagedThumbnailIsBlankOnceAndThenRebuilt) {
 TEST_F(AlbumTest, ThumbnailsAreMadeReplacedAndRemovedOnlyBesideNamesThatTheGameGives) {
     Fill(1);
     const std::string essay = Define::SaveName_Binary_PicDir() + "/essay";
-    ASSERT_TRUE(Files::Get().Replace(essay, Files::Get().Read(PathOf(0)).value()));
+    ASSERT_TRUE(Files::Get().Replace(essay, ReadBack(PathOf(0)).value()));
     SuperGameMaster::saveMgr->album_Path = {"/essay"};
     const std::optional<Bytes> theirs[] = {std::nullopt, Bytes{'m', 'i', 'n', 'e'},
                                            Bitmap({10, 7}, Bitmap::Format::Rgb, {1}).EncodePng()};
@@ -138,7 +139,7 @@ TEST_F(AlbumTest, ThumbnailsAreMadeReplacedAndRemovedOnlyBesideNamesThatTheGameG
                 ASSERT_TRUE(Files::Get().Replace(essay + ".tmb", *thumbnail));
             }
             EXPECT_EQ(LoadThumbnail(0, size).picture.texture->Dimensions(), size);
-            EXPECT_EQ(Files::Get().Read(essay + ".tmb"), thumbnail);
+            EXPECT_EQ(ReadBack(essay + ".tmb"), thumbnail);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/device/SeededDice.h"
 #include "support/FailingFiles.h"
 #include "support/PlayedGame.h"
+#include "support/ReadBack.h"
 #include "support/ScriptedDice.h"
 #include "support/SmallGame.h"
 #include "travel/EventTimerManager.h"
@@ -193,7 +194,7 @@ TEST_F(PostcardTest, StalePostcardsLeaveAtTheStartWithOneWriteOfTheIndex) {
     Restart();
     EXPECT_THAT(SuperGameMaster::saveMgr->TmpPictures(), IsEmpty());
     EXPECT_THAT(StoredFiles(), IsEmpty());
-    EXPECT_EQ(PictureIndex::Decode(Files::Get().Read(folder + "/index.sav").value()), PictureIndex{});
+    EXPECT_EQ(PictureIndex::Decode(ReadBack(folder + "/index.sav").value()), PictureIndex{});
 }
 
 TEST_F(PostcardTest, ThumbnailsFollowTheScreen) {
@@ -216,7 +217,7 @@ TEST_F(PostcardFile, IsWrittenForADesignOfTheTableAndNoOther) {
         const SeededDice dice(7);
         const std::string file = fmt::format("{}/{}.png", folder.Path(), design);
         Play(fmt::format("picture {} {}", design, file));
-        const auto bytes = player.host.files.Read(file);
+        const auto bytes = ReadBack(file, player.host.files);
         return bytes ? Bitmap::DecodePng(*bytes) : std::nullopt;
     };
     const auto composed = [](int design) {

@@ -9,6 +9,7 @@
 #include "support/FailingFiles.h"
 #include "support/LoopbackServer.h"
 #include "support/PlayedGame.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(Sharing, HandsOverAFileAndDeletesItLater) {
     const SocialSender& sender = Share();
     Play("expect no control IAPPanel.OpenIAPPanel\nuntil shared Hello\nexpect control IAPPanel.OpenIAPPanel");
     const std::string path = player.host.shareSheet.shared.at(0).picturePath;
-    EXPECT_EQ(Bitmap::MeasurePng(disk.Read(path).value()), Size(500, 350));
+    EXPECT_EQ(Bitmap::MeasurePng(ReadBack(path, disk).value()), Size(500, 350));
     sender.DeleteTmpImage();
     EXPECT_FALSE(disk.Exists(path));
 }
@@ -70,7 +71,7 @@ TEST_F(Sharing, AFolderAtThePicturesNameIsSetAside) {
     std::filesystem::create_directories(path / "theirs");
     Share();
     Play("until shared Hello");
-    EXPECT_EQ(Bitmap::MeasurePng(disk.Read(path).value()), Size(500, 350));
+    EXPECT_EQ(Bitmap::MeasurePng(ReadBack(path, disk).value()), Size(500, 350));
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
         if (std::filesystem::exists(entry.path() / "theirs")) kept.push_back(entry.path().filename());

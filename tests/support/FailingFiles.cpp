@@ -18,20 +18,27 @@ bool WithinAny(const std::string& path, const std::vector<std::string>& folders)
 void FailingFiles::Mend() {
     firstFailure = lastFailure = 0;
     unreadable.clear();
+    replaced.clear();
     unwritable.clear();
     refused.clear();
 }
 
-std::optional<Bytes> FailingFiles::Read(const std::string& path, std::size_t most) const {
-    return EndsWithAny(path, unreadable) ? std::nullopt : DiskFiles::Read(path, most);
+FileRead FailingFiles::Read(const std::string& path, std::size_t most) const {
+    if (EndsWithAny(path, unreadable) && std::ranges::count(replaced, path) == 0 && Exists(path))
+        return {FileRead::Outcome::Unreadable};
+    return DiskFiles::Read(path, most);
 }
 
 bool FailingFiles::Replace(const std::string& path, ByteView contents) {
-    return MayWrite(path) && DiskFiles::Replace(path, contents);
+    if (!MayWrite(path) || !DiskFiles::Replace(path, contents)) return false;
+    replaced.push_back(path);
+    return true;
 }
 
 bool FailingFiles::Rename(const std::string& from, const std::string& to) {
-    return MayWrite(to) && DiskFiles::Rename(from, to);
+    if (!MayWrite(to) || !DiskFiles::Rename(from, to)) return false;
+    replaced.push_back(from);
+    return true;
 }
 
 bool FailingFiles::Remove(const std::string& path) {

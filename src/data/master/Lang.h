@@ -100,7 +100,7 @@ NAMED_ENUM(TextDB,
     IAPPanel_AboutStore = 6012, IAPPanel_AboutStoreButton, IAPPanel_IAP_Deferred_CloverPurchase,
     IAPPanel_MonthlyPackTaken,
     Save_WriteFailed = 7000, Save_Unreadable, Save_OldSaveSetAside, Save_UnreadableNoBackup,
-    Save_BackupUnreadableNoSave, Save_NameTaken, Save_WriteRefused,
+    Save_BackupUnreadableNoSave, Save_NameTaken, Save_WriteRefused, Save_TooLong, Save_LaterVersion,
     Share_Failed = 7700, Link_Failed, Page_Failed, IAPPanel_PracticeNote, IAPPanel_PolicyButton,
     IAPPanel_ClaimByMailButton, IAPPanel_NoMailAddress__1, ApplicationPanel_PackName__2, Tracking_Advice,
     Tracking_AdviceButton);

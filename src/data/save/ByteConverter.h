@@ -80,6 +80,8 @@ public:
     DateTime Date();
     std::string Text(int width);
     ByteView Raw(std::size_t count);
+    // How many bytes were taken so far.
+    std::size_t Position() const { return pos; }
 
 private:
     ByteView bytes;

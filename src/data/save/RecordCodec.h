@@ -95,8 +95,10 @@ Bytes ConvertBinary(const Record& record) {
     return out.Finish();
 }
 
+// Answers how many of the bytes the record took.
 template <class Record>
-void ConvertBinary(Record& record, ByteView bytes) {
+std::size_t ConvertBinary(Record& record, ByteView bytes) {
     ByteReader in(bytes);
     RecordCodec::Read(in, record);
+    return in.Position();
 }

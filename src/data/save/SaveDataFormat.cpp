@@ -91,17 +91,18 @@ Bytes SaveDataFormat::ConvertBinary_Main() const {
     return ConvertBinary(*this);
 }
 
-void SaveDataFormat::ConvertBinary_Main(ByteView sByte) {
-    ConvertBinary(*this, sByte);
+std::size_t SaveDataFormat::ConvertBinary_Main(ByteView sByte) {
+    return ConvertBinary(*this, sByte);
 }
 
 Bytes SaveDataFormat::Export() const {
     return ConvertBinary_Main();
 }
 
-void SaveDataFormat::Import(ByteView bytes) {
-    ConvertBinary_Main(bytes);
+std::size_t SaveDataFormat::Import(ByteView bytes) {
+    const std::size_t used = ConvertBinary_Main(bytes);
     LogImported(*this);
     if (version < 1.05f) supportID = Dice::Get().Range(0, SupportIdLimit);
     if (version < 1.2f) RecreateDeparture(*this);
+    return used;
 }

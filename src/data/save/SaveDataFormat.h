@@ -26,11 +26,12 @@ struct SaveDataFormat {
     void DataDiffCheck();
 
     // Both throw FormatError. Import fills an initialized record; what an older file lacks stays as it was.
+    // It answers how many of the bytes the fields took: any that follow are those of a later version.
     Bytes Export() const;
-    void Import(ByteView bytes);
+    std::size_t Import(ByteView bytes);
     // The layout itself, each way, without the repairs that Import makes to an older file.
     Bytes ConvertBinary_Main() const;
-    void ConvertBinary_Main(ByteView sByte);
+    std::size_t ConvertBinary_Main(ByteView sByte);
 
     // Before and after the reader of old saves fills the record.
     void setRegionDefault() { initialize(); }

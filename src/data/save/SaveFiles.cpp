@@ -1,17 +1,15 @@
 #include "data/save/SaveFiles.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/save/ByteConverter.h"
-#include "platform/core/Journal.h"
-#include "platform/device/Clock.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/WholeFile.h"
 
 namespace SaveFiles {
 namespace {
-
-constexpr std::string_view StampFormat = "yyyyMMddHHmmssfff";
 
 bool IsPlainFile(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -22,16 +20,19 @@ bool IsPlainFile(const std::string& path) {
 
 std::optional<ReadFailure> TryRead(const std::string& path, std::size_t most,
                                    const std::function<void(ByteView)>& decode) {
-    const std::optional<Bytes> bytes = Files::Get().Read(path, most + 1);
-    if (!bytes) {
-        if (Files::Get().Exists(path))
+    const FileRead file = Files::Get().Read(path, most);
+    switch (file.outcome) {
+        case FileRead::Outcome::Missing:
+            return ReadFailure{ReadFailure::Kind::Missing, path + " / not found"};
+        case FileRead::Outcome::Unreadable:
             return ReadFailure{ReadFailure::Kind::Storage, path + " / cannot be read"};
-        return ReadFailure{ReadFailure::Kind::Missing, path + " / not found"};
+        case FileRead::Outcome::TooLong:
+            return ReadFailure{ReadFailure::Kind::Damaged,
+                               fmt::format("{} / longer than {} bytes", path, most)};
+        case FileRead::Outcome::Read: break;
     }
-    if (bytes->size() > most)
-        return ReadFailure{ReadFailure::Kind::Damaged, fmt::format("{} / longer than {} bytes", path, most)};
     try {
-        decode(*bytes);
+        decode(file.bytes);
     } catch (const FormatError& error) {
         return ReadFailure{ReadFailure::Kind::Damaged, path + " / " + error.what()};
     }
@@ -39,45 +40,14 @@ std::optional<ReadFailure> TryRead(const std::string& path, std::size_t most,
 }
 
 std::optional<Bytes> ReadUpTo(const std::string& path, std::size_t most) {
-    std::optional<Bytes> bytes = Files::Get().Read(path, most + 1);
-    return bytes && bytes->size() <= most ? bytes : std::nullopt;
+    return Files::Get().Read(path, most).Contents();
 }
 
 std::string StampedName(std::string_view prefix, std::string_view suffix,
                         const std::vector<std::string>& taken) {
-    // At the very end of the calendar there would be no later stamp to move on to.
-    const DateTime now = std::min(Clock::Get().Now(), DateTime(9999, 12, 31));
-    for (std::int64_t stamp = now.Milliseconds();; ++stamp) {
-        std::string name =
-            fmt::format("{}{}{}", prefix, DateTime::FromMilliseconds(stamp).Format(StampFormat), suffix);
-        if (std::ranges::find(taken, name) == taken.end()) return name;
-    }
-}
-
-bool IsStampedName(std::string_view name, std::string_view prefix, std::string_view suffix) {
-    if (name.size() != prefix.size() + StampFormat.size() + suffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(suffix))
-        return false;
-    const std::string_view stamp = name.substr(prefix.size(), StampFormat.size());
-    return std::ranges::all_of(stamp, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsUnreadable(const std::string& path) {
-    // Reading none of its bytes still opens it.
-    return !Files::Get().Read(path, 0) && Files::Get().Exists(path);
-}
-
-bool SetAside(const std::string& path) {
-    Files& files = Files::Get();
-    if (!files.Exists(path)) return true;
-
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = path.substr(0, slash);
-    const std::string kept =
-        folder + "/" + StampedName(path.substr(slash + 1) + ".kept-", "", files.List(folder));
-    if (!files.Rename(path, kept)) return false;
-    Journal::Warning("[SaveManager] {} was set aside as {}", path, kept);
-    return true;
+    return DataFiles::StampedName(prefix, suffix, [&taken](const std::string& name) {
+        return std::ranges::find(taken, name) != taken.end();
+    });
 }
 
 bool NameIsTaken(const std::string& path) {

@@ -1,4 +1,5 @@
-// What the save manager does with every kind of file.
+// What the save manager does with every kind of file. Reading and writing go by platform/storage/DataFiles.h,
+// as for every file of the data folder; here are the bounds of the save and the picture folder.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Bytes.h"
+#include "platform/storage/DataFiles.h"
 
 namespace SaveFiles {
 
@@ -55,15 +57,9 @@ std::optional<Bytes> ReadUpTo(const std::string& path, std::size_t most);
 // `taken`.
 std::string StampedName(std::string_view prefix, std::string_view suffix,
                         const std::vector<std::string>& taken);
-// Whether StampedName could have given the name.
-bool IsStampedName(std::string_view name, std::string_view prefix, std::string_view suffix);
-
-// Whether something is at the path that cannot be read at all, such as a folder, a pipe or a file that the
-// player may not read, as opposed to a file that reads as damaged. Nothing at the path is not.
-bool IsUnreadable(const std::string& path);
-
-// Renames the file so that nothing overwrites or deletes it. True when its path is free afterwards.
-bool SetAside(const std::string& path);
+using DataFiles::IsStampedName;
+using DataFiles::IsUnreadable;
+using DataFiles::SetAside;
 
 // Whether a write to the path can have failed for something in its way, rather than for want of room: a
 // folder or the like at its name, or anything but a folder in place of its folder.

@@ -23,6 +23,12 @@ void LogUnreadSave(const SaveFiles::ReadFailure& failure) {
                          failure.Label(), failure.text);
 }
 
+// Imports the bytes, and answers whether they hold a later version's fields, which follow this version's
+// last.
+bool ImportHoldsLaterFields(SaveDataFormat& record, ByteView bytes) {
+    return record.Import(bytes) < bytes.size() && record.version > Define::VERSION();
+}
+
 }  // namespace
 
 std::optional<SaveDataFormat> SaveManager::LoadData() {
@@ -36,9 +42,9 @@ std::optional<SaveDataFormat> SaveManager::Load_Binary(bool isBackup) {
     SaveDataFormat record;
     const ReadResult failure = ReadRecord(RecordPath(isBackup), record);
     if (!failure) {
-        // Beside a save that reads, the backup is not read, and is written anew. What cannot be read at its
-        // name, such as a folder, is kept all the same, and no longer stands in the way of every start.
-        if (SaveFiles::IsUnreadable(RecordPath(true))) toKeep.insert(RecordPath(true));
+        // Beside a save that reads, the backup is written anew. What cannot be read at its name, such as a
+        // folder, is set aside by the write; a later version's record is kept here.
+        if (HoldsLaterFields(RecordPath(true))) toKeep.insert(RecordPath(true));
         Save_Binary_BackUp(record);
         return Upgraded(std::move(record));
     }
@@ -58,14 +64,30 @@ std::optional<SaveDataFormat> SaveManager::Load_Binary(bool isBackup) {
 
 SaveManager::ReadResult SaveManager::ReadRecord(const std::string& path, SaveDataFormat& record) {
     record.initialize();
+    bool later = false;
     ReadResult failure = SaveFiles::TryRead(path, SaveFiles::MostRecordBytes, [&](ByteView bytes) {
-        record.Import(bytes);
+        later = ImportHoldsLaterFields(record, bytes);
         // A record that cannot be written again is damaged too: it could never be saved.
         record.Export();
         Journal::Info("[SaveManager] ◆ Binary ロードしました：{}[{}]", path, bytes.size());
     });
-    if (failure && !failure->Missing()) toKeep.insert(path);
+    // A later version's record is played as far as this one knows it, and kept as that version wrote it.
+    // This version writes only the fields that it knows, under its own number.
+    if (!failure && later) {
+        Journal::Warning("[SaveManager] {} holds fields of version {}, and is kept", path, record.version);
+        SuperGameMaster::notices.Tell(Lang::TextDB::Save_LaterVersion);
+        record.version = Define::VERSION();
+    }
+    if ((failure && !failure->Missing()) || later) toKeep.insert(path);
     return failure;
+}
+
+bool SaveManager::HoldsLaterFields(const std::string& path) {
+    SaveDataFormat record;
+    bool later = false;
+    SaveFiles::TryRead(path, SaveFiles::MostRecordBytes,
+                       [&](ByteView bytes) { later = ImportHoldsLaterFields(record, bytes); });
+    return later;
 }
 
 SaveDataFormat SaveManager::NewGame() {
@@ -106,24 +128,32 @@ bool SaveManager::WriteRecord(const std::string& path, const SaveDataFormat& rec
         bytes = record.Export();
     } catch (const FormatError& error) {
         Journal::Error("[SaveManager] {}", error.what());
+        lastWriteTooLong = false;
         return false;
     }
 
-    if (!ReplaceFile(path, bytes)) return false;
+    if (!ReplaceFile(path, bytes, SaveFiles::MostRecordBytes)) return false;
     Journal::Info("[SaveManager] ◆ Binary セーブしました：{}[{}]", path, bytes.size());
     return true;
 }
 
-bool SaveManager::ReplaceFile(const std::string& path, ByteView bytes) {
-    if (toKeep.contains(path) && !SaveFiles::SetAside(path)) return false;
-    toKeep.erase(path);
-    return Files::Get().Replace(path, bytes);
+bool SaveManager::ReplaceFile(const std::string& path, ByteView bytes, std::size_t most) {
+    lastWriteTooLong = false;
+    // What would not fit is refused before anything is set aside: the last good file stays where it is.
+    if (bytes.size() <= most && toKeep.contains(path)) {
+        if (!SaveFiles::SetAside(path)) return false;
+        toKeep.erase(path);
+    }
+    const DataFiles::Written written = DataFiles::Write(path, bytes, most);
+    lastWriteTooLong = written == DataFiles::Written::TooLong;
+    return written == DataFiles::Written::Yes;
 }
 
 // A full disk is only named when nothing else can be to blame. A refusal is asked about first: in a folder
 // that may not be entered, every name seems taken.
-void SaveManager::TellWriteFailed(const std::string& path) {
+void SaveManager::TellWriteFailed(const std::string& path) const {
     using enum Lang::TextDB;
+    if (lastWriteTooLong) return SuperGameMaster::notices.Tell(Save_TooLong);
     const bool refused = Files::Get().WritingIsRefused(path.substr(0, path.rfind('/')));
     SuperGameMaster::notices.Tell(refused                        ? Save_WriteRefused
                                   : SaveFiles::NameIsTaken(path) ? Save_NameTaken

@@ -99,17 +99,24 @@ private:
     ReadResult ReadRecord(const std::string& path, SaveDataFormat& record);
     SaveDataFormat Upgraded(SaveDataFormat record);
     bool WriteRecord(const std::string& path, const SaveDataFormat& record);
-    // Sets aside what has to be kept at the path, and writes it.
-    bool ReplaceFile(const std::string& path, ByteView bytes);
-    static void TellWriteFailed(const std::string& path);
+    // Sets aside what has to be kept at the path, and writes the file when its reader, which reads no more
+    // than `most` bytes, can read it back (DataFiles::Write).
+    bool ReplaceFile(const std::string& path, ByteView bytes, std::size_t most = SaveFiles::MostPictureBytes);
+    // Tells the player why the last write to the path failed.
+    void TellWriteFailed(const std::string& path) const;
+    // Whether the record at the path holds the fields of a later version, which this one would drop.
+    static bool HoldsLaterFields(const std::string& path);
 
     bool ConvertRecord(const SaveDataFormat& old);
     Routine ConvertAlbum(const SaveDataFormat& old, bool& complete);
     Routine ConvertTmpPictures(const SaveDataFormat& old, bool& complete);
 
     const std::string& NameOf(Picture::SaveType sType, int chgIdx) const;
-    bool WritePictureFile(const std::string& path, ByteView bytes);
-    bool WriteWithCopy(const std::string& path, ByteView bytes);
+    // Picture files, the index among them, are written through these two, which hold the bound of each kind.
+    bool WritePictureFile(const std::string& path, ByteView bytes,
+                          std::size_t most = SaveFiles::MostPictureBytes);
+    bool WriteWithCopy(const std::string& path, ByteView bytes,
+                       std::size_t most = SaveFiles::MostPictureBytes);
     bool AddPicture(Picture::SaveType sType, ByteView file);
     ReadResult ReadIndex(bool back);
     void RebuildIndex();
@@ -138,6 +145,8 @@ private:
     IndexSource indexSource = IndexSource::File;
     // The player hears of a run of failed saves once.
     bool lastSaveFailed = false;
+    // The last write failed because its file would have been too long to read back.
+    bool lastWriteTooLong = false;
 
     enum class OldSave { Unchecked, Absent, Converted, StillNeeded };
     OldSave oldSave = OldSave::Unchecked;

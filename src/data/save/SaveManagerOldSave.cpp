@@ -7,6 +7,7 @@
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
 #include "data/master/Lang.h"
+#include "data/save/ByteConverter.h"
 #include "data/save/OldSave.h"
 #include "data/save/PictureFormat.h"
 #include "data/save/SaveManager.h"
@@ -37,8 +38,14 @@ std::optional<SaveDataFormat> Load_Serialize(bool back = false) {
     const std::string path = back ? BackupOf(oldSave) : oldSave;
     Journal::Info("[SaveManager] Serialize ロード開始：{}", path);
     SaveDataFormat record;
-    if (const auto failure = SaveFiles::TryRead(path, SaveFiles::MostOldSaveBytes,
-                                                [&record](ByteView bytes) { record = ReadOldSave(bytes); })) {
+    if (const auto failure = SaveFiles::TryRead(path, SaveFiles::MostOldSaveBytes, [&record](ByteView bytes) {
+            record = ReadOldSave(bytes);
+            // The repairs lengthen the lists, and the record is written as repaired: it has to fit its file
+            // before anything is written or the old save deleted.
+            record.DataDiffCheck();
+            if (record.Export().size() > SaveFiles::MostRecordBytes)
+                throw FormatError("the converted record is too large to keep");
+        })) {
         if (back) {
             Journal::Error("[SaveManager] Serialize バックアップからの読み込みに失敗しました：{}",
                            failure->text);
@@ -53,7 +60,6 @@ std::optional<SaveDataFormat> Load_Serialize(bool back = false) {
     // The backup takes the old save's place, so that it is not mistaken for a leftover.
     if (back && !(SaveFiles::SetAside(oldSave) && Files::Get().Rename(path, oldSave)))
         Journal::Warning("[SaveManager] {} could not be renamed", path);
-    record.DataDiffCheck();
     return record;
 }
 

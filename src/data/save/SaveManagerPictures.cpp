@@ -212,22 +212,22 @@ std::vector<std::string> SaveManager::TmpNames() const {
     return names;
 }
 
-bool SaveManager::WritePictureFile(const std::string& path, ByteView bytes) {
+bool SaveManager::WritePictureFile(const std::string& path, ByteView bytes, std::size_t most) {
     if (!IsOwnPath(path)) {
         Journal::Error("[SaveManager] {} is not a name that the game gives", path);
         return false;
     }
-    if (ReplaceFile(path, bytes)) return true;
+    if (ReplaceFile(path, bytes, most)) return true;
     Journal::Error("[SaveManager] {} could not be written", path);
     TellWriteFailed(path);
     return false;
 }
 
 // The file decides: without its copy it is still kept.
-bool SaveManager::WriteWithCopy(const std::string& path, ByteView bytes) {
+bool SaveManager::WriteWithCopy(const std::string& path, ByteView bytes, std::size_t most) {
     MakePictureFolder();
-    if (!WritePictureFile(path, bytes)) return false;
-    WritePictureFile(BackupOf(path), bytes);
+    if (!WritePictureFile(path, bytes, most)) return false;
+    WritePictureFile(BackupOf(path), bytes, most);
     return true;
 }
 
@@ -267,7 +267,7 @@ Bytes SaveManager::ConvertBinary_Picture(ByteView sByte, SaveType sType, int chg
 }
 
 bool SaveManager::Update_PictureIndex() {
-    if (!WriteWithCopy(IndexPath(), ConvertBinary_PictureIndex())) return false;
+    if (!WriteWithCopy(IndexPath(), ConvertBinary_PictureIndex(), MostIndexBytes)) return false;
     Journal::Info("[SaveManager] ◆ 写真管理ファイルを更新：{}", IndexPath());
     return true;
 }

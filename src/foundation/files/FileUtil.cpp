@@ -8,6 +8,7 @@
 #include "foundation/files/AppPath.h"
 #include "foundation/util/Strings.h"
 #include "platform/core/Utf8.h"
+#include "platform/storage/DataFiles.h"
 
 namespace fs = std::filesystem;
 using Kind = Files::Kind;
@@ -48,18 +49,11 @@ bool Matches(std::u32string_view name, std::u32string_view pattern) {
     return (pattern[0] == '?' || pattern[0] == name[0]) && Matches(name.substr(1), pattern.substr(1));
 }
 
-// No more than its first `most` bytes.
-Bytes ReadExisting(const std::string& path, std::size_t most) {
-    auto bytes = Files::Get().Read(path, most);
-    if (!bytes) Fail("cannot read", path);
-    return *std::move(bytes);
-}
-
 Bytes ReadWhole(const std::string& path) {
-    Bytes bytes = ReadExisting(path, MostBytes + 1);
-    if (bytes.size() > MostBytes)
-        Fail(fmt::format("longer than {} bytes", MostBytes), path, std::errc::file_too_large);
-    return bytes;
+    FileRead file = Files::Get().Read(path, MostBytes);
+    if (file.TooLong()) Fail(fmt::format("longer than {} bytes", MostBytes), path, std::errc::file_too_large);
+    if (!file) Fail("cannot read", path);
+    return std::move(file.bytes);
 }
 
 void Remove(const std::string& path) {
@@ -205,17 +199,17 @@ std::optional<Bitmap> LoadPng(const std::string& path) {
 }
 
 Bytes ReadBytes(const std::string& path, int length, int start) {
-    const std::size_t skipped = std::max(start, 0), end = skipped + std::max(length, 0);
-    Bytes bytes = ReadExisting(path, std::min(end, MostBytes + 1));
-    if (bytes.size() < end && bytes.size() > MostBytes)
-        Fail(fmt::format("cannot read past {} bytes", MostBytes), path, std::errc::file_too_large);
-    bytes.erase(bytes.begin(), bytes.begin() + std::min(skipped, bytes.size()));
-    bytes.resize(length);
+    Bytes bytes = ReadWhole(path);
+    bytes.erase(bytes.begin(), bytes.begin() + std::min<std::size_t>(std::max(start, 0), bytes.size()));
+    bytes.resize(std::max(length, 0));
     return bytes;
 }
 
 void Write(const std::string& path, ByteView bytes) {
-    if (!Files::Get().Replace(path, bytes)) Fail("cannot write", path);
+    const DataFiles::Written written = DataFiles::Write(path, bytes, MostBytes);
+    if (written == DataFiles::Written::TooLong)
+        Fail(fmt::format("longer than {} bytes", MostBytes), path, std::errc::file_too_large);
+    if (written != DataFiles::Written::Yes) Fail("cannot write", path);
 }
 
 std::vector<FileInfo> GetPrivateQrFileInfo() {

@@ -25,7 +25,9 @@ struct FileInfo {
 enum class Encoding { Ascii, Utf8 };
 
 // These helpers are for the pictures and texts of the application's own folders, none of which comes near
-// this: a PNG of a phone's screen takes a few MB. A longer file throws, and is never read whole.
+// this: a PNG of a phone's screen takes a few MB. A longer file throws, and is not read at all; nor is one
+// written that could not be read back. Whatever cannot be read at a name that is written is set aside first
+// (DataFiles::Write).
 inline constexpr std::size_t MostBytes = 16 << 20;
 
 bool Exists(const std::string& path);
@@ -69,8 +71,7 @@ inline std::optional<std::string> ReadAsUtf8(const std::string& path) {
 }
 // Nothing for an empty file either; a damaged one gives 2 x 2 clear pixels.
 std::optional<Bitmap> LoadPng(const std::string& path);
-// Always `length` bytes: those beyond the file's end are 0. A part that lies past MostBytes of a longer file
-// throws.
+// Always `length` bytes: those beyond the file's end are 0.
 Bytes ReadBytes(const std::string& path, int length, int start = 0);
 void Write(const std::string& path, ByteView bytes);
 

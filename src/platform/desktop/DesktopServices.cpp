@@ -21,12 +21,6 @@ constexpr std::size_t MostFolderListBytes = 64 << 10;
 // which takes a few MB as PNG at most. A longer file at its name is not one of them.
 constexpr std::size_t MostPictureBytes = 16 << 20;
 
-// The whole file, never read past `most` bytes: nothing when it is longer, or cannot be read.
-std::optional<Bytes> ReadUpTo(const std::string& path, std::size_t most) {
-    auto bytes = Files::Get().Read(path, most + 1);
-    return bytes && bytes->size() <= most ? bytes : std::nullopt;
-}
-
 std::string Environment(const char* name, std::string fallback = {}) {
     const char* value = std::getenv(name);
     return value && *value ? value : fallback;
@@ -42,7 +36,9 @@ std::string PicturesFolder() {
     constexpr std::string_view Key = "XDG_PICTURES_DIR=\"", Home = "$HOME";
     const std::string home = Environment("HOME", Application::Get().DataFolder());
     const auto config =
-        ReadUpTo(Environment("XDG_CONFIG_HOME", home + "/.config") + "/user-dirs.dirs", MostFolderListBytes);
+        Files::Get()
+            .Read(Environment("XDG_CONFIG_HOME", home + "/.config") + "/user-dirs.dirs", MostFolderListBytes)
+            .Contents();
     std::istringstream lines(config ? std::string(AsText(*config)) : "");
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with(Key)) continue;
@@ -103,7 +99,7 @@ bool DesktopApplication::OpenLink(std::string_view link) {
 
 bool DesktopShareSheet::Share(const std::string&, const std::string& picturePath) {
     Files& files = Files::Get();
-    const auto picture = ReadUpTo(picturePath, MostPictureBytes);
+    const auto picture = files.Read(picturePath, MostPictureBytes).Contents();
     const std::string folder = PicturesFolder();
     if (!picture || !files.MakeFolder(folder)) return false;
     const std::string copy = UnusedPictureName(folder, stem);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 std::string WaitingNotification::Write() const {
     const nlohmann::json file{
@@ -11,7 +10,6 @@ std::string WaitingNotification::Write() const {
 }
 
 WaitingNotification WaitingNotification::Read(std::string_view text) {
-    if (text.size() > MostBytes) throw std::length_error("the file is far too long to be a notification");
     const auto file = nlohmann::json::parse(text);
     return {.at = file.at("at"),
             .program = file.at("program"),

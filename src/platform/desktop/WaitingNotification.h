@@ -19,14 +19,14 @@ struct WaitingNotification {
 
     bool operator==(const WaitingNotification&) const = default;
 
-    // Far more than Write makes of a title, a message and a path: a longer file is not one of these, and only
-    // its start is read.
+    // Far more than Write makes of a title, a message and a path: a longer file is not one of these, and is
+    // not read at all.
     static constexpr std::size_t MostBytes = 64 << 10;
 
     // What Read gives back whole. Text that is not UTF-8 is written with replacement marks.
     std::string Write() const;
-    // Throws std::exception, with a reason, on anything that Write did not make, such as text longer than
-    // MostBytes.
+    // The text of a file read within MostBytes. Throws std::exception, with a reason, on anything that Write
+    // did not make.
     static WaitingNotification Read(std::string_view text);
 
     // Where the notification of an id waits, in a data folder.

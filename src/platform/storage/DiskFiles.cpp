@@ -32,7 +32,7 @@ bool FailedForAbsence() {
 }  // namespace
 
 std::optional<Bytes> ReadFromDisk(const std::string& path, std::size_t most) {
-    return WholeFile::Read(path, most);
+    return WholeFile::Read(path, most).Contents();
 }
 
 bool DiskFiles::Exists(const std::string& path) const {
@@ -40,8 +40,8 @@ bool DiskFiles::Exists(const std::string& path) const {
     return lstat(path.c_str(), &status) == 0 || !FailedForAbsence();
 }
 
-std::optional<Bytes> DiskFiles::Read(const std::string& path, std::size_t most) const {
-    return ReadFromDisk(path, most);
+FileRead DiskFiles::Read(const std::string& path, std::size_t most) const {
+    return WholeFile::Read(path, most);
 }
 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {

@@ -1,14 +1,14 @@
 // The machine's real files.
 #pragma once
 
+#include <limits>
+
 #include "platform/storage/Files.h"
 
 class DiskFiles : public Files {
 public:
-    using Files::Read;
-
     bool Exists(const std::string& path) const override;
-    std::optional<Bytes> Read(const std::string& path, std::size_t most) const override;
+    FileRead Read(const std::string& path, std::size_t most) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     bool Replace(const std::string& path, ByteView contents) override;
     bool Rename(const std::string& from, const std::string& to) override;
@@ -21,6 +21,6 @@ public:
     bool RemoveAll(const std::string& path) override;
 };
 
-// For content, which is read whichever Files is in force.
+// For content, the program's own input rather than the player's, which is read whichever Files is in force.
 std::optional<Bytes> ReadFromDisk(const std::string& path,
                                   std::size_t most = std::numeric_limits<std::size_t>::max());

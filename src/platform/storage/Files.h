@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,16 +9,15 @@
 
 #include "platform/core/Bytes.h"
 #include "platform/core/Facility.h"
+#include "platform/storage/FileRead.h"
 
 class Files : public Facility<Files> {
 public:
     // False only when there is certainly nothing at the path, so that a storage error never reads as absence.
     virtual bool Exists(const std::string& path) const = 0;
-    std::optional<Bytes> Read(const std::string& path) const {
-        return Read(path, std::numeric_limits<std::size_t>::max());
-    }
-    // No more than the first `most` bytes, so that a file of any length can be looked at.
-    virtual std::optional<Bytes> Read(const std::string& path, std::size_t most) const = 0;
+    // The whole file when it is a plain one no longer than `most` bytes, which is the bound that its kind
+    // holds; a longer one is not read at all, however vast.
+    virtual FileRead Read(const std::string& path, std::size_t most) const = 0;
     // The names of the files in a folder, sorted.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

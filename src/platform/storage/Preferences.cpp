@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Application.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Files.h"
 
 namespace Preferences {
@@ -17,18 +18,16 @@ std::string Path() {
 // A few flags take a few dozen bytes; a file longer than this is not one that the game wrote.
 constexpr std::size_t MostBytes = 1 << 20;
 
-// A missing or damaged file holds nothing, and so does one too long to be ours, which is never read whole.
-// One that cannot be read gives null, and must not be overwritten.
+// A missing or damaged file holds nothing, and so does one that cannot be read or is too long to be ours,
+// which the next write sets aside.
 Json Load() {
-    const auto bytes = Files::Get().Read(Path(), MostBytes + 1);
-    if (!bytes) return Files::Get().Exists(Path()) ? Json() : Json::object();
-    if (bytes->size() > MostBytes) return Json::object();
-    const Json stored = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    const FileRead file = Files::Get().Read(Path(), MostBytes);
+    const Json stored = file ? Json::parse(file.bytes, nullptr, /*allow_exceptions=*/false) : Json();
     return stored.is_object() ? stored : Json::object();
 }
 
 bool Store(const Json& stored) {
-    return Files::Get().Replace(Path(), AsBytes(stored.dump(2)));
+    return DataFiles::Write(Path(), AsBytes(stored.dump(2)), MostBytes) == DataFiles::Written::Yes;
 }
 
 }  // namespace
@@ -44,14 +43,13 @@ int GetInt(const std::string& key, int fallback) {
 
 bool SetInt(const std::string& key, int value) {
     Json stored = Load();
-    if (stored.is_null()) return false;
     stored[key] = value;
     return Store(stored);
 }
 
 bool Remove(const std::string& key) {
     Json stored = Load();
-    return !stored.is_null() && (stored.erase(key) == 0 || Store(stored));
+    return stored.erase(key) == 0 || Store(stored);
 }
 
 }  // namespace Preferences

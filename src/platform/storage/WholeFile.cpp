@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -44,20 +43,25 @@ Descriptor OpenToRead(const std::string& path) {
     return Descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 }
 
-std::optional<Bytes> Read(const Descriptor& file, std::size_t most) {
+FileRead Read(const Descriptor& file, std::size_t most) {
+    using Outcome = FileRead::Outcome;
     struct stat status {};
-    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    Bytes bytes(std::min<std::uintmax_t>(status.st_size, most));
-    for (std::span rest(bytes); !rest.empty();) {
+    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return {Outcome::Unreadable};
+    const std::uintmax_t length = status.st_size;
+    if (length > most) return {.outcome = Outcome::TooLong, .length = length};
+    FileRead whole{.outcome = Outcome::Read, .bytes = Bytes(length), .length = length};
+    for (std::span rest(whole.bytes); !rest.empty();) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), rest.data(), rest.size()));
-        if (count <= 0) return std::nullopt;
+        if (count <= 0) return {Outcome::Unreadable};
         rest = rest.subspan(count);
     }
-    return bytes;
+    return whole;
 }
 
-std::optional<Bytes> Read(const std::string& path, std::size_t most) {
-    return Read(OpenToRead(path), most);
+FileRead Read(const std::string& path, std::size_t most) {
+    const Descriptor file = OpenToRead(path);
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return {FileRead::Outcome::Missing};
+    return Read(file, most);
 }
 
 bool Replace(const std::string& path, ByteView contents) {

@@ -10,6 +10,7 @@
 
 #include "platform/core/Bytes.h"
 #include "platform/storage/Descriptor.h"
+#include "platform/storage/FileRead.h"
 
 namespace WholeFile {
 
@@ -18,10 +19,10 @@ inline constexpr const char* DraftEnding = ".draft";
 
 // Opens a file to read it without waiting, so that a pipe planted at its name cannot hold a program up.
 Descriptor OpenToRead(const std::string& path);
-// The bytes of the open file, but only the first `most` of a longer one. Nothing for anything but a plain
-// file, or when reading fails.
-std::optional<Bytes> Read(const Descriptor& file, std::size_t most);
-std::optional<Bytes> Read(const std::string& path, std::size_t most);
+// The whole open file, when it is a plain file no longer than `most` bytes. A longer one is not read at all,
+// however vast.
+FileRead Read(const Descriptor& file, std::size_t most);
+FileRead Read(const std::string& path, std::size_t most);
 
 // Whatever stood at the draft's name, a link included, is removed first and never written through. True when
 // the target is the new file; otherwise it is as it was, and the draft is gone.

@@ -19,6 +19,7 @@
 #include "platform/desktop/Launch.h"
 #include "platform/desktop/WaitingNotification.h"
 #include "platform/storage/DataFolder.h"
+#include "support/ReadBack.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -230,7 +231,7 @@ TEST_F(OnADesktop, TheWaiterNeverWritesThroughALinkAtItsDraftsName) {
 
     notifier.Schedule({.id = 7, .title = "Pondtrail", .message = "Fern is home", .at = clock.Now()});
     AwaitEveryWaiter();
-    EXPECT_EQ(AsText(host.files.Read(theirs).value()), std::string_view("theirs"));
+    EXPECT_EQ(AsText(ReadBack(theirs, host.files).value()), std::string_view("theirs"));
     EXPECT_FALSE(std::filesystem::is_symlink(shown));
     notifier.Cancel(7);
     AwaitEveryWaiter();

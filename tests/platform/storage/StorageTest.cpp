@@ -8,16 +8,21 @@
 #include <functional>
 #include <future>
 
+#include "platform/device/Clock.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Descriptor.h"
 #include "platform/storage/Preferences.h"
 #include "support/FailingFiles.h"
+#include "support/ReadBack.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 struct Storage : testing::Test, TestWorld {
-    std::string Contents(const std::string& path) { return std::string(AsText(files.Read(path).value())); }
+    std::string Contents(const std::string& path) {
+        return std::string(AsText(ReadBack(path, files).value()));
+    }
     std::optional<std::string> MaybeContents(const std::string& path) {
         return files.Exists(path) ? std::optional(Contents(path)) : std::nullopt;
     }
@@ -69,13 +74,63 @@ TEST_F(Storage, WhateverStandsAtTheDraftsNameIsClearedAwayAndNeverWrittenThrough
 TEST_F(Storage, APipeAtAFilesNameIsUnreadableAtOnce) {
     const std::string path = folder.Path() + "/save";
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    auto read = std::async(std::launch::async, [&] { return files.Read(path); });
+    auto read = std::async(std::launch::async, [&] { return files.Read(path, 1 << 20); });
     const bool atOnce = read.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     // A reader still waiting is let go, so that the test ends either way.
     if (!atOnce) Descriptor(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
     EXPECT_TRUE(atOnce);
-    EXPECT_FALSE(read.get());
+    EXPECT_TRUE(read.get().Unreadable());
     EXPECT_TRUE(files.Exists(path));
+}
+
+// The one read tells every reader what it found, and reads no further than the bound.
+TEST_F(Storage, AReadAnswersBytesMissingUnreadableOrTooLong) {
+    using enum FileRead::Outcome;
+    constexpr std::size_t Most = 8;
+    folder.Write("plain", "12345678");
+    folder.Write("folder/theirs", "theirs");
+    folder.Link("dangling", folder.Path() + "/nowhere");
+    folder.Link("link", folder.Path() + "/plain");
+    folder.Write("longer", "123456789");
+    folder.Sparse("vast", std::uintmax_t(100) << 30);
+    folder.Write("refused", "theirs");
+    files.FailReadsOf("refused");
+    const std::pair<std::string, FileRead::Outcome> cases[] = {
+        {"plain", Read},         {"link", Read},
+        {"missing", Missing},    {"folder/theirs/below", Missing},
+        {"dangling", Missing},   {"folder", Unreadable},
+        {"refused", Unreadable}, {"longer", TooLong},
+        {"vast", TooLong},
+    };
+    for (const auto& [name, outcome] : cases) {
+        const FileRead found = files.Read(folder.Path() + "/" + name, Most);
+        EXPECT_EQ(found.outcome, outcome) << name;
+        EXPECT_EQ(AsText(found.bytes), outcome == Read ? "12345678" : "") << name;
+    }
+}
+
+// The one write holds the bound of the file's reader and keeps, under another name, whatever stands at the
+// name that the reader could not take. A name where something already is, whatever it is, is never the one
+// that something is set aside at.
+TEST_F(Storage, AWriteHoldsTheBoundAndSetsAsideWhatCannotBeRead) {
+    const std::string path = folder.Write("file", "old");
+    EXPECT_EQ(DataFiles::Write(path, AsBytes("123456789"), 8), DataFiles::Written::TooLong);
+    EXPECT_EQ(Contents(path), "old");
+
+    std::filesystem::remove(path);
+    folder.Write("file/theirs", "theirs");
+    const std::string stamp = Clock::Get().Now().Format("yyyyMMddHHmmssfff");
+    folder.Write("file.kept-" + stamp + "/theirs", "theirs");
+    folder.Link(
+        "file.kept-" +
+            DateTime::FromMilliseconds(Clock::Get().Now().Milliseconds() + 1).Format("yyyyMMddHHmmssfff"),
+        folder.Path() + "/nowhere");
+    ASSERT_EQ(DataFiles::Write(path, AsBytes("new"), 8), DataFiles::Written::Yes);
+    EXPECT_EQ(Contents(path), "new");
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (std::filesystem::exists(entry.path() / "theirs")) kept.push_back(entry.path().filename());
+    EXPECT_EQ(kept.size(), 2u);
 }
 
 // Only the system's refusal counts, never a file in the way or a folder yet to be made.
@@ -90,11 +145,12 @@ TEST_F(Storage, PreferencesSurviveDamageAndReadErrors) {
     EXPECT_EQ(Preferences::GetInt("asked", 5), 5);
     ASSERT_TRUE(Preferences::SetInt("asked", 1));
 
+    // One that cannot be read is kept aside, whole, and the settings start anew.
     files.FailReadsOf("preferences.json");
-    EXPECT_FALSE(Preferences::SetInt("other", 2));
+    EXPECT_TRUE(Preferences::SetInt("other", 2));
     files.Mend();
-    EXPECT_EQ(Preferences::GetInt("asked"), 1);
-    EXPECT_FALSE(Preferences::Has("other"));
+    EXPECT_EQ(Preferences::GetInt("asked", 5), 5);
+    EXPECT_EQ(Preferences::GetInt("other"), 2);
 
     // Far too long to be the game's, and never read whole.
     folder.Sparse("preferences.json", std::uintmax_t(100) << 30);

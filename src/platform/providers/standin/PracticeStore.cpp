@@ -10,6 +10,7 @@
 #include "platform/device/Dice.h"
 #include "platform/device/Settings.h"
 #include "platform/providers/standin/StandIn.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Label.h"
 
@@ -108,14 +109,13 @@ bool PracticeStore::Acknowledge(const Order& order) {
 std::vector<PracticeStore::OpenOrder>& PracticeStore::OpenOrders() {
     if (openOrders) return *openOrders;
     openOrders.emplace();
-    const auto bytes = Files::Get().Read(OrdersPath(), MostOrdersBytes + 1);
-    ordersUnreadable = !bytes && Files::Get().Exists(OrdersPath());
-    if (bytes && bytes->size() > MostOrdersBytes) {
+    const FileRead file = Files::Get().Read(OrdersPath(), MostOrdersBytes);
+    if (file.TooLong())
         Journal::Error("The practice store's orders are damaged: longer than {} bytes", MostOrdersBytes);
-        return *openOrders;
-    }
+    if (file.Unreadable()) Journal::Error("The practice store's orders cannot be read");
+    if (!file) return *openOrders;
     try {
-        for (const Json& entry : bytes ? Json::parse(*bytes) : Json::array()) {
+        for (const Json& entry : Json::parse(file.bytes)) {
             Order order{entry.at("transaction"), entry.at("products").get<std::vector<std::string>>()};
             const auto due = DateTime::FromMilliseconds(entry.at("due"));
             openOrders->push_back({std::move(order), due});
@@ -132,7 +132,8 @@ bool PracticeStore::KeepOrders(std::vector<OpenOrder> orders) {
         entries.push_back({{"transaction", open.order.transactionId},
                            {"products", open.order.productIds},
                            {"due", open.due.Milliseconds()}});
-    if (ordersUnreadable || !Files::Get().Replace(OrdersPath(), AsBytes(entries.dump(2)))) return false;
+    if (DataFiles::Write(OrdersPath(), AsBytes(entries.dump(2)), MostOrdersBytes) != DataFiles::Written::Yes)
+        return false;
     openOrders = std::move(orders);
     return true;
 }

@@ -33,8 +33,6 @@ private:
 
     std::optional<std::vector<Product>> catalogue;
     std::optional<std::vector<OpenOrder>> openOrders;
-    // The file is there but could not be read, so it must not be replaced.
-    bool ordersUnreadable = false;
     // The player is on the sheet, and so counts as away: the game hears of nothing until they are back.
     bool asking = false;
     // Failures and deferrals, which a restart forgets.
