@@ -51,8 +51,11 @@ bool SetAside(const std::string& path) {
     if (!files.Exists(path)) return true;
 
     // A rename would replace a file at the new name, and fail at a folder: any name that is there is taken.
-    const std::string kept =
-        StampedName(path + ".kept-", "", [&files](const std::string& name) { return files.Exists(name); });
+    // A name that the system cannot look up at all, such as one past the longest path, is no more taken than
+    // the next: the rename is left to fail at it, rather than every later name being tried in turn.
+    const std::string kept = StampedName(path + ".kept-", "", [&files](const std::string& name) {
+        return files.Exists(name) && files.KindOf(name) != Files::Kind::Unknown;
+    });
     if (!files.Rename(path, kept)) return false;
     Journal::Warning("[Files] {} was set aside as {}", path, kept);
     return true;

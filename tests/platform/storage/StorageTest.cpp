@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -131,6 +132,21 @@ TEST_F(Storage, AWriteHoldsTheBoundAndSetsAsideWhatCannotBeRead) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         if (std::filesystem::exists(entry.path() / "theirs")) kept.push_back(entry.path().filename());
     EXPECT_EQ(kept.size(), 2u);
+}
+
+// A file whose kept name would pass the longest path stays where it is, and setting it aside gives up at once
+// rather than looking for a name that the system can take.
+TEST_F(Storage, AFileThatCannotBeSetAsideStaysAndTheSearchForANameEnds) {
+    // The folder, a slash, then folders and a file name of 200 letters or fewer, to 10 short of the longest.
+    const std::size_t length = PATH_MAX - 10 - folder.Path().size() - 1;
+    std::string name;
+    while (length - name.size() > 200) name += std::string(199, 'd') + "/";
+    name += std::string(length - name.size(), 'f');
+    const std::string path = folder.Write(name, "old");
+    ASSERT_LT(path.size(), std::size_t{PATH_MAX});
+
+    EXPECT_FALSE(DataFiles::SetAside(path));
+    EXPECT_EQ(Contents(path), "old");
 }
 
 // Only the system's refusal counts, never a file in the way or a folder yet to be made.
