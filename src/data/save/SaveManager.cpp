@@ -40,6 +40,7 @@ std::optional<SaveDataFormat> SaveManager::Load_Binary(bool isBackup) {
         // name, such as a folder, is kept all the same, and no longer stands in the way of every start.
         if (SaveFiles::IsUnreadable(RecordPath(true))) toKeep.insert(RecordPath(true));
         Save_Binary_BackUp(record);
+        recordReplaced |= isBackup;
         return Upgraded(std::move(record));
     }
 
@@ -71,6 +72,7 @@ SaveManager::ReadResult SaveManager::ReadRecord(const std::string& path, SaveDat
 SaveDataFormat SaveManager::NewGame() {
     SaveDataFormat record;
     record.initialize();
+    recordReplaced = true;
     // The backup goes first: beside a readable save it would be overwritten at the next start.
     if (toKeep.contains(RecordPath(true))) SaveFiles::SetAside(RecordPath(true));
     Save_Binary(record);
