@@ -90,8 +90,7 @@ void PictureCreator::DropStalePostcards() {
         const auto event = EventTimerManager::get_ActEvt_forId(files.TmpPictures()[index].tmpPictureId);
         if (!event || event->evtType != TimerEvent::Type::Picture) stale.push_back(index);
     }
-    if (stale.empty()) return;
-    files.Delete_Pictures(Picture::SaveType::Temp, stale);
+    if (!files.ForgetStalePostcards(stale)) return;
     Journal::Info("[PictureCreator] tmpPicture に余分なデータが含まれてたため、削除しました");
     Journal::Info("[PictureCreator] tmpPictureId に余分なデータが含まれてたため、削除しました");
 }

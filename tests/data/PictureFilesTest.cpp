@@ -428,6 +428,38 @@ TEST_F(PictureFiles, OnlyPostcardsOfWaitingEventsAreKeptAndNoMoreThanTheMost) {
     SuperGameMaster::saveData.reset();
 }
 
+// A postcard that the record in play does not know is deleted only beside the record that it was kept beside.
+// Beside the backup, or a new game in place of a record that could not be read, it may be the set-aside
+// record's, and is set aside with its copy.
+TEST_F(PictureFiles, APostcardThatAnotherRecordMayKnowIsSetAsideNotDeleted) {
+    enum class Record { Read, ABackup, Unreadable };
+    const struct {
+        Record record;
+        std::size_t kept;
+    } cases[] = {{Record::Read, 0}, {Record::ABackup, 2}, {Record::Unreadable, 2}};
+    for (const auto& [record, kept] : cases) {
+        SCOPED_TRACE(static_cast<int>(record));
+        EmptyFolder();
+        ASSERT_TRUE(saves->LoadData() && AddPostcard(4));
+        if (record != Record::Read) PutFolder("Pondtrail.sav");
+        if (record == Record::Unreadable) PutFolder("Pondtrail.sav.back");
+
+        Restart();
+        SuperGameMaster::saveData = saves->LoadData();
+        if (!SuperGameMaster::saveData) SuperGameMaster::saveData = saves->NewGame();
+        Finish(saves->Load_Picture());
+        EXPECT_THAT(saves->tmpPictureId(), IsEmpty());
+        EXPECT_THAT(PictureIndex::Decode(*Get(Index)).tmp, IsEmpty());
+        const std::vector<Bytes> setAside = Kept("Picture");
+        EXPECT_EQ(setAside.size(), kept);
+        for (const Bytes& file : setAside) {
+            const ByteView png = TmpPictureFile::Decode(file).png;
+            EXPECT_EQ(Shade({png.begin(), png.end()}), 4);
+        }
+        SuperGameMaster::saveData.reset();
+    }
+}
+
 // An album picture's date has no checksum: a file that differs from its sound copy gives way to it.
 TEST_F(PictureFiles, AnAlbumFileWithAnotherDateThanItsCopyGivesWayToIt) {
     ASSERT_TRUE(AddToAlbum(1));

@@ -46,6 +46,7 @@ std::optional<SaveDataFormat> SaveManager::Load_Binary(bool isBackup) {
         // folder, is set aside by the write; a later version's record is kept here.
         if (HoldsLaterFields(RecordPath(true))) toKeep.insert(RecordPath(true));
         Save_Binary_BackUp(record);
+        recordReplaced |= isBackup;
         return Upgraded(std::move(record));
     }
 
@@ -93,6 +94,7 @@ bool SaveManager::HoldsLaterFields(const std::string& path) {
 SaveDataFormat SaveManager::NewGame() {
     SaveDataFormat record;
     record.initialize();
+    recordReplaced = true;
     // The backup goes first: beside a readable save it would be overwritten at the next start.
     if (toKeep.contains(RecordPath(true))) SaveFiles::SetAside(RecordPath(true));
     Save_Binary(record);

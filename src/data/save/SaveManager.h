@@ -45,6 +45,10 @@ public:
     bool Delete_Picture(Picture::SaveType sType, int chgIdx);
     // Several at once, with one write of the index however many they are.
     bool Delete_Pictures(Picture::SaveType sType, const std::vector<int>& chgIdxs);
+    // The waiting postcards at the places, which are all those whose events the record in play does not
+    // know. While that record is not the one they were kept beside, they are set aside with their copies
+    // instead of deleted, and one that cannot be set aside stays. Answers whether any went.
+    bool ForgetStalePostcards(std::vector<int> chgIdxs);
     bool Move_AlbumPath(int from, int to);
     bool Update_PictureIndex();
     // The PNG, from the picture's file or else from its copy.
@@ -128,7 +132,9 @@ private:
     Routine LoadTmpPictures();
     enum class TmpLoad { Loaded, Forgotten, Stays };
     TmpLoad LoadTmpPicture(int idx);
+    TmpLoad StaleOutcome(const std::string& name);
     bool SetTmpPictureAside(const std::string& name);
+    bool StalePostcardCanGo(const std::string& name);
     // The index's names of the waiting postcards, also those that stay in it unread.
     std::vector<std::string> TmpNames() const;
 
@@ -138,6 +144,10 @@ private:
     // nothing deletes their files.
     std::vector<std::string> unreadTmp_Path;
 
+    // The record in play is not the one that the waiting postcards were kept beside: it came from the backup,
+    // or a new game or a converted old save took the place of a record. A postcard that it does not know may
+    // belong to the record that was set aside, so it is set aside too.
+    bool recordReplaced = false;
     // Files that have to be set aside before anything is written in their place.
     std::set<std::string> toKeep;
     // Where this start found the album's order.

@@ -160,6 +160,7 @@ Routine SaveManager::ConvertAlbum(const SaveDataFormat& old, bool& complete) {
 // interrupted run of this conversion wrote is deleted, to be written again; any other is set aside, as the
 // record was, so that the game it belongs to can be had back whole.
 Routine SaveManager::ConvertTmpPictures(const SaveDataFormat& old, bool& complete) {
+    recordReplaced = true;
     const std::size_t count = std::min(old.tmpPicture.size(), old.tmpPictureId.size());
     std::set<Bytes> converted;
     for (std::size_t i = 0; i < count; ++i)

@@ -536,10 +536,9 @@ Routine SaveManager::DeleteStrayThumbnails() {
     }
 }
 
-// A postcard that cannot be had is forgotten, and so is a further one of an event that has its postcard
-// already, or of an event that is not a waiting postcard, which would never be shown, and one beyond the most
-// that wait. However many a damaged index names, they cost one write of the index, and those that are
-// forgotten no memory.
+// A postcard that cannot be had is forgotten, and so is one of an event that is not a waiting postcard, a
+// further one of an event that has its postcard already, and one beyond the most that wait. However many a
+// damaged index names, they cost one write of the index, and those that are forgotten no memory.
 Routine SaveManager::LoadTmpPictures() {
     std::vector<bool> stays(tmpPictures.size());
     std::vector<int> forgotten;
@@ -550,8 +549,9 @@ Routine SaveManager::LoadTmpPictures() {
         if (outcome == TmpLoad::Stays) {
             stays[i] = true;
             unreadTmp_Path.push_back(postcard.tmp_Path);
-        } else if (outcome == TmpLoad::Forgotten || !IsWaiting(postcard.tmpPictureId) ||
-                   !events.insert(postcard.tmpPictureId).second || events.size() > MostTmpPictures) {
+            postcard.tmpPicture = Bytes();
+        } else if (outcome == TmpLoad::Forgotten || !events.insert(postcard.tmpPictureId).second ||
+                   events.size() > MostTmpPictures) {
             forgotten.push_back(i - static_cast<int>(std::count(stays.begin(), stays.begin() + i, true)));
             postcard.tmpPicture = Bytes();
         } else if (++loaded % 2 == 0) {
@@ -562,6 +562,8 @@ Routine SaveManager::LoadTmpPictures() {
     // Those that stay unread keep their names in the index, after the postcards.
     DropPlaces(tmpPictures, stays);
     if (!forgotten.empty()) Delete_Pictures(SaveType::Temp, forgotten);
+    // Every postcard left is of an event that the record knows.
+    recordReplaced = false;
     Journal::Info(
         "[SaveManager] ◆ 一時保存写真 を読み込みました：{} / tmpPicture.Count = {} / tmpPictureId.Count = {}",
         TmpNames().size(), tmpPictures.size(), tmpPictures.size());
@@ -589,6 +591,7 @@ SaveManager::TmpLoad SaveManager::LoadTmpPicture(int idx) {
         take(bytes);
     });
     if (!failure) {
+        if (!IsWaiting(tmpPictures[idx].tmpPictureId)) return StaleOutcome(name);
         if (Files::Get().Exists(copy)) Files::Get().Remove(copy);
         return TmpLoad::Loaded;
     }
@@ -596,6 +599,7 @@ SaveManager::TmpLoad SaveManager::LoadTmpPicture(int idx) {
                      failure->text);
     const ReadResult copyFailure = TryRead(copy, MostPictureBytes, take);
     if (!copyFailure) {
+        if (!IsWaiting(tmpPictures[idx].tmpPictureId)) return StaleOutcome(name);
         if (CannotBeRead(*failure)) toKeep.insert(path);
         // Its name stays, so the index needs no writing.
         const Bytes file = ConvertBinary_Picture(SaveType::Temp, idx, {}, {});
@@ -618,6 +622,31 @@ SaveManager::TmpLoad SaveManager::LoadTmpPicture(int idx) {
         Journal::Warning("[SaveManager] ◆ 一時保存写真 の読み込みに失敗しました {}：{} / {}",
                          lastFailure->Label(), idx, lastFailure->text);
     return TmpLoad::Forgotten;
+}
+
+bool SaveManager::ForgetStalePostcards(std::vector<int> chgIdxs) {
+    const std::size_t stale = chgIdxs.size();
+    std::erase_if(chgIdxs, [this](int chgIdx) {
+        return IsValidIndex(tmpPictures, chgIdx) && !StalePostcardCanGo(tmpPictures[chgIdx].tmp_Path);
+    });
+    // Once none stays, every postcard left is of an event that the record knows.
+    if (chgIdxs.size() == stale) recordReplaced = false;
+    return !chgIdxs.empty() && Delete_Pictures(SaveType::Temp, chgIdxs);
+}
+
+// A postcard of an event that the record in play does not know is deleted in play, when its event is over.
+// Beside a record that took the place of another, it may be that other's, and only the set-aside names are
+// freed: its files are kept with the record that knows it.
+bool SaveManager::StalePostcardCanGo(const std::string& name) {
+    if (!recordReplaced || name.empty()) return true;
+    if (SetTmpPictureAside(name)) return true;
+    Journal::Error("[SaveManager] {} could not be set aside, and stays", name);
+    return false;
+}
+
+// Of an event that is not a waiting postcard, it would never be shown.
+SaveManager::TmpLoad SaveManager::StaleOutcome(const std::string& name) {
+    return StalePostcardCanGo(name) ? TmpLoad::Forgotten : TmpLoad::Stays;
 }
 
 // Both files of a postcard, so that nothing deletes them. Another's file is not the game's to move.
