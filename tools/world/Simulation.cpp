@@ -130,10 +130,10 @@ private:
         LoadAt(Game::deviceTime);
         ReadTheNews();
 
-        for (const int row : {0, 1}) Record().MailList.push_back(Tables().get_MailEvtDB(row));
+        Game::SetTutorialStep(Tutorial::Step::Complete);
+        Mailbox::PostWelcome();
         Friends::SeedVisits();
         FirstTrip::StartClock();
-        Game::SetTutorialStep(Tutorial::Step::Complete);
         if (const auto postcards = Events::get_TimerEvtList_forType(Type::Picture); !postcards.empty())
             diary.firstPostcard = postcards.front().timeSpanSec / 60;
         OpenMail();
