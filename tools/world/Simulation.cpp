@@ -38,15 +38,12 @@ void BeginNewGame(DateTime now) {
     Game::deviceTime = now;
 }
 
-// What a loading does with the time that has passed, short of painting the postcards. The date stands in for
-// the time server's.
+// What a loading does with the date and the time that has passed, short of painting the postcards. The time
+// server always answers, with the simulated date.
 void LoadAt(DateTime now) {
     const DateTime before = std::exchange(Game::deviceTime, now);
-    LocalEventManager& seasons = *Game::localEventManager;
-    seasons.serverTime = now;
-    Record().isServerTimeNextDay = before.Date() < now.Date();
-    seasons.SetEvent();
-    seasons.SetCampaignMail();
+    Game::localEventManager->TakeServerTime(now);
+    Game::localEventManager->ApplyServerDate();
 
     const int elapsed = static_cast<int>(now.SecondsSince(before));
     for (const Game::ElapsedStep step : Game::ElapsedSteps) Game::ApplyElapsedStep(step, elapsed);
