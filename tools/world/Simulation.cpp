@@ -76,7 +76,6 @@ void OpenMail() {
 void FeedTheGuest() {
     const auto visits = Events::get_ActEvtList_forType(Type::Friend);
     if (visits.empty() || FriendVisit::Of(visits.front()).fed) return;
-    Friends::LeaveLeaflet(*Tables().CharaDB.Find(visits.front().evtId));
     auto pantry = Game::GetItemList();
     std::erase_if(pantry, [](const auto& entry) {
         return Tables().ItemDB.Find(entry.id)->type != Item::Type::Specialty;
@@ -164,6 +163,10 @@ private:
             }
             Events::delete_ActEvt_forId(event.id);
         }
+        // Told last, as the garden tells it.
+        if (const auto visits = Events::get_ActEvtList_forType(Type::Friend);
+            !visits.empty() && Friends::IsNews(visits.front()))
+            Friends::AnnounceArrival(visits.front());
     }
 
     void WelcomeHome(const EventTimerFormat& trip) {
