@@ -38,11 +38,16 @@ void ServerDate::TakeServerReply() {
                        getServerResult.raw);
         return;
     }
+    TakeServerTime(serverTime);
+    Journal::Info("[RemortSettingManager] △ サーバータイムの取得に成功しました：{}", serverTime.Format());
+}
+
+void ServerDate::TakeServerTime(DateTime now) {
+    serverTime = now;
     isTimeSync = true;
     SaveDataFormat& record = *SuperGameMaster::saveData;
     if (record.lastServerDateTime.Date() < serverTime.Date()) record.isServerTimeNextDay = true;
     record.lastServerDateTime = serverTime;
-    Journal::Info("[RemortSettingManager] △ サーバータイムの取得に成功しました：{}", serverTime.Format());
 }
 
 void ServerDate::PostCampaignMail() {

@@ -8,6 +8,9 @@ class ServerDate {
 public:
     Routine Request_ServerTime();
     void ForceServerTimeReload() { isTimeSync = false; }
+    // The server's answer: today is `now`. The record keeps the date, and whether it is a new day of the
+    // server.
+    void TakeServerTime(DateTime now);
 
     // Carried forward at each load. After a failed request, the last date that the server gave.
     DateTime serverTime;

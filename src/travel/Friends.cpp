@@ -52,6 +52,19 @@ int DrawStay(const CharacterDataFormat& visitor) {
     return stays ? halfHours * Define::FRIEND_VISIT_RNDSEC : 0;
 }
 
+// A visit that the player sees may leave a leaflet in the mailbox, which holds one at most.
+void LeaveLeaflet(const CharacterDataFormat& visitor) {
+    if (Dice::Get().Range(0, 100) >= Define::Leaflet_Per) return;
+    if (std::ranges::count(SuperGameMaster::saveData->MailList, Mail::EvtId::Leaflet,
+                           &MailEventFormat::mailEvt))
+        return;
+    MailEventFormat leaflet{
+        .title = Text(Lang::TextDB::ResultPanel_LoadMessage_Friend_LeafletTitle__1, visitor.name),
+        .senderCharaId = visitor.id,
+        .mailEvt = Mail::EvtId::Leaflet};
+    SuperGameMaster::CreateMailEvt(leaflet);
+}
+
 }  // namespace
 
 EventTimerFormat NextVisit(const EventTimerFormat& ended) {
@@ -99,18 +112,6 @@ void PostGift(const EventTimerFormat& gift) {
                   record.MailList_nextId);
 }
 
-void LeaveLeaflet(const CharacterDataFormat& visitor) {
-    if (Dice::Get().Range(0, 100) >= Define::Leaflet_Per) return;
-    if (std::ranges::count(SuperGameMaster::saveData->MailList, Mail::EvtId::Leaflet,
-                           &MailEventFormat::mailEvt))
-        return;
-    MailEventFormat leaflet{
-        .title = Text(Lang::TextDB::ResultPanel_LoadMessage_Friend_LeafletTitle__1, visitor.name),
-        .senderCharaId = visitor.id,
-        .mailEvt = Mail::EvtId::Leaflet};
-    SuperGameMaster::CreateMailEvt(leaflet);
-}
-
 // A seed falls due at the next load, where the friend's real visits are scheduled from it.
 void SeedVisits() {
     for (const CharacterDataFormat& row : Characters().data) {
@@ -148,6 +149,17 @@ void Serve(const EventTimerFormat& visit, const ItemDataFormat& meal) {
                                  .addTime = Undated,
                                  .trigger = true});
     SuperGameMaster::UseItem(meal.id, 1);
+}
+
+bool IsNews(const EventTimerFormat& visit) {
+    return FriendVisit::Of(visit).announced == 0 && Characters().Find(visit.evtId);
+}
+
+void AnnounceArrival(const EventTimerFormat& visit) {
+    FriendVisit seen = FriendVisit::Of(visit);
+    seen.announced = 1;
+    EventTimerManager::set_ActEvt_forId(visit.id, seen.Values());
+    LeaveLeaflet(FriendOf(visit));
 }
 
 }  // namespace Friends

@@ -15,8 +15,11 @@ EventTimerFormat NextVisit(const EventTimerFormat& ended);
 // Puts the gift into the mailbox, where the oldest mail gives way if it must.
 void PostGift(const EventTimerFormat& gift);
 
-// A visit that the player sees may leave a leaflet in the mailbox, which holds one at most.
-void LeaveLeaflet(const CharacterDataFormat& visitor);
+// Whether the player is still to be told of the visit's arrival.
+bool IsNews(const EventTimerFormat& visit);
+// The player has been told of the visit's arrival, which is news no more. A visit may leave a leaflet in the
+// mailbox then, once; the mailbox holds one at most.
+void AnnounceArrival(const EventTimerFormat& visit);
 
 // Gives a first visit to each friend who has none ahead.
 void SeedVisits();

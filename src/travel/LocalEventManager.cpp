@@ -33,6 +33,10 @@ DateTime InYear(DateTime bound, int year) {
 Routine LocalEventManager::WaitSync() {
     co_await Request_ServerTime();
     co_await NextFrame();
+    ApplyServerDate();
+}
+
+void LocalEventManager::ApplyServerDate() {
     SetEvent();
     SetCampaignMail();
 }

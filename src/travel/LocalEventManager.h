@@ -13,6 +13,8 @@ public:
     Routine WaitSync();
     // Until a server has answered for the first time, the device's clock stands in for a failed request.
     Routine Request_ServerTime();
+    // What the loading does with the date once it has it: the season, then the campaign mail.
+    void ApplyServerDate();
     void SetEvent();
     void SetCampaignMail() const;
 

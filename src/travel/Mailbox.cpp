@@ -4,6 +4,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/master/Define.h"
+#include "data/master/ScriptableDataBase.h"
 #include "travel/LocalEventManager.h"
 
 namespace Mailbox {
@@ -11,12 +12,20 @@ namespace {
 
 constexpr int NoItem = -1;
 constexpr int LeafletTickets = 2, LeafletCoupons = 2;
+constexpr int WelcomeMails = 2;
 
 std::vector<MailEventFormat>& Mails() {
     return SuperGameMaster::saveData->MailList;
 }
 
 }  // namespace
+
+void PostWelcome() {
+    for (int row = 0; row < WelcomeMails; ++row) {
+        MailEventFormat mail = SuperGameMaster::sDataBase->get_MailEvtDB(row);
+        SuperGameMaster::CreateMailEvt(mail);
+    }
+}
 
 int IndexOf(int mailId) {
     const auto found = std::ranges::find(Mails(), mailId, &MailEventFormat::mailId);

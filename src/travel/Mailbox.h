@@ -1,11 +1,15 @@
 // What the mails in the record give, and when they leave it: a mail opened from its entry or in the letter
-// window, a leaflet or a promotion that the player takes, and everything collected at once. The mailbox
-// screen and the developer's simulated years both go by these. None of them saves.
+// window, a leaflet or a promotion that the player takes, and everything collected at once; and the first
+// mails, which the end of the tutorial posts. The mailbox screen, the tutorial and the developer's simulated
+// years all go by these. None of them saves.
 #pragma once
 
 struct MailEventFormat;
 
 namespace Mailbox {
+
+// The welcome mails, the first rows of the mail table, posted as any new mail is.
+void PostWelcome();
 
 // The mail's place in the record, or -1.
 int IndexOf(int mailId);

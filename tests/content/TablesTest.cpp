@@ -18,7 +18,7 @@ protected:
 
     int CountAtHome(Kind type) const {
         return std::ranges::count_if(db.ItemDB.data, [=](const auto& item) {
-            return item.type == type && item.id < Define::Package_SepID;
+            return item.type == type && !Define::IsPackageContent(item.id);
         });
     }
 

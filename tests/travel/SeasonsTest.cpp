@@ -79,6 +79,25 @@ TEST(Seasons, WithoutAServerTheDeviceGivesTheDateAndOneCampaignMailWaits) {
     EXPECT_EQ(CampaignMails(), 1);
 }
 
+// As the developer's simulated years take the date: a new game's first date is a new day of the server.
+TEST(Seasons, EachNewDayThatTheServerGivesInSeasonPostsTheCampaignMail) {
+    TestGame game;
+    game.Record().MailList.clear();
+    game.Record().lastServerDateTime = SaveDataFormat::Never();
+    const struct {
+        DateTime day;
+        long mails;
+    } cases[] = {{{2024, 12, 24, 9}, 1}, {{2024, 12, 24, 21}, 0}, {{2024, 12, 25, 8}, 1}, {{2025, 6, 1}, 0}};
+    for (const auto& [day, mails] : cases) {
+        SCOPED_TRACE(day.Format());
+        Seasons().TakeServerTime(day);
+        Seasons().ApplyServerDate();
+        EXPECT_EQ(CampaignMails(), mails);
+        EXPECT_EQ(game.Record().lastServerDateTime, day);
+        game.Record().MailList.clear();
+    }
+}
+
 TEST(Seasons, TheServerIsAskedOnceADayAndItsLastDateOutlivesAFailure) {
     LoopbackServer server;
     server.Reply("/get_time.php", "2024-08-31 10:00:00");

@@ -38,15 +38,12 @@ void BeginNewGame(DateTime now) {
     Game::deviceTime = now;
 }
 
-// What a loading does with the time that has passed, short of painting the postcards. The date stands in for
-// the time server's.
+// What a loading does with the date and the time that has passed, short of painting the postcards. The time
+// server always answers, with the simulated date.
 void LoadAt(DateTime now) {
     const DateTime before = std::exchange(Game::deviceTime, now);
-    LocalEventManager& seasons = *Game::localEventManager;
-    seasons.serverTime = now;
-    Record().isServerTimeNextDay = before.Date() < now.Date();
-    seasons.SetEvent();
-    seasons.SetCampaignMail();
+    Game::localEventManager->TakeServerTime(now);
+    Game::localEventManager->ApplyServerDate();
 
     const int elapsed = static_cast<int>(now.SecondsSince(before));
     for (const Game::ElapsedStep step : Game::ElapsedSteps) Game::ApplyElapsedStep(step, elapsed);
@@ -79,7 +76,6 @@ void OpenMail() {
 void FeedTheGuest() {
     const auto visits = Events::get_ActEvtList_forType(Type::Friend);
     if (visits.empty() || FriendVisit::Of(visits.front()).fed) return;
-    Friends::LeaveLeaflet(*Tables().CharaDB.Find(visits.front().evtId));
     auto pantry = Game::GetItemList();
     std::erase_if(pantry, [](const auto& entry) {
         return Tables().ItemDB.Find(entry.id)->type != Item::Type::Specialty;
@@ -130,10 +126,10 @@ private:
         LoadAt(Game::deviceTime);
         ReadTheNews();
 
-        for (const int row : {0, 1}) Record().MailList.push_back(Tables().get_MailEvtDB(row));
+        Game::SetTutorialStep(Tutorial::Step::Complete);
+        Mailbox::PostWelcome();
         Friends::SeedVisits();
         FirstTrip::StartClock();
-        Game::SetTutorialStep(Tutorial::Step::Complete);
         if (const auto postcards = Events::get_TimerEvtList_forType(Type::Picture); !postcards.empty())
             diary.firstPostcard = postcards.front().timeSpanSec / 60;
         OpenMail();
@@ -167,6 +163,10 @@ private:
             }
             Events::delete_ActEvt_forId(event.id);
         }
+        // Told last, as the garden tells it.
+        if (const auto visits = Events::get_ActEvtList_forType(Type::Friend);
+            !visits.empty() && Friends::IsNews(visits.front()))
+            Friends::AnnounceArrival(visits.front());
     }
 
     void WelcomeHome(const EventTimerFormat& trip) {

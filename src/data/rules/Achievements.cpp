@@ -19,7 +19,12 @@ bool Holds(int counter, Flag::Sign sign, int value) {
 
 }  // namespace
 
+bool HasNoConditions(const AchieveDataFormat& row) {
+    return row.flagType.at(0) == Flag::Type::DEFAULT;
+}
+
 bool Reached(const AchieveDataFormat& row) {
+    if (HasNoConditions(row)) return true;
     const int package = Define::IsPackageContent(row.id) ? Define::PackageOf(row.id) : -1;
     for (std::size_t i = 0; i < row.flagType.size(); ++i) {
         const int value = row.flagValue.at(i);

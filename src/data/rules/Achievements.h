@@ -6,8 +6,10 @@ struct AchieveDataFormat;
 
 namespace Achievements {
 
-// Whether all of the title's conditions on the game's counters hold now. A seasonal title counts what
-// belongs to its own season.
+// A title without conditions is the frog's from the start: the house grants it at its first check.
+bool HasNoConditions(const AchieveDataFormat& row);
+// Whether the title has no conditions or all of them hold now on the game's counters. A seasonal title counts
+// what belongs to its own season.
 bool Reached(const AchieveDataFormat& row);
 
 }  // namespace Achievements

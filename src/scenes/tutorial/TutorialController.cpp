@@ -1,13 +1,13 @@
 #include "scenes/tutorial/TutorialController.h"
 
 #include "data/SuperGameMaster.h"
-#include "data/master/ScriptableDataBase.h"
 #include "scenes/garden/CharaTable.h"
 #include "scenes/garden/GardenObjects.h"
 #include "scenes/garden/ObjectMaster_MainOut.h"
 #include "scenes/masters/GameMaster.h"
 #include "scenes/tutorial/TutorialScript.h"
 #include "travel/FirstTrip.h"
+#include "travel/Mailbox.h"
 
 using Tutorial::Step;
 
@@ -80,14 +80,9 @@ void TutorialController::StepTutorial(bool save) {
 }
 
 void TutorialController::FinishTutorial() {
-    constexpr int WelcomeMails = 2;
-
     tutorialStep = Step::Complete;
     SuperGameMaster::SetTutorialStep(tutorialStep);
-    for (int row = 0; row < WelcomeMails; ++row) {
-        MailEventFormat mail = SuperGameMaster::sDataBase->get_MailEvtDB(row);
-        SuperGameMaster::CreateMailEvt(mail);
-    }
+    Mailbox::PostWelcome();
     auto& garden = Master->ObjectMaster->Object().Get<ObjectMaster_MainOut>();
     garden.Post->DispNew(true);
     garden.Table->CheckFriendCreate();

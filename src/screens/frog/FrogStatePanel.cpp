@@ -69,7 +69,7 @@ void FrogStatePanel::CheckGetAchive() {
     for (const AchieveDataFormat& row : Game::sDataBase->AchieveDB.data) {
         if (Game::CheckAchieveFlag(row.id)) continue;
         // One without conditions is announced on its own; the rest wait for the next check.
-        if (row.flagType.at(0) == Flag::Type::DEFAULT) {
+        if (Achievements::HasNoConditions(row)) {
             Game::Set_GetAchieve(row.id);
             getAchiIdList.push_back(row.id);
             return;

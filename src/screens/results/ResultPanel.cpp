@@ -86,8 +86,7 @@ ResultPanel::ResultMode ResultPanel::NextResult() const {
 
 bool ResultPanel::FriendComeCheck() const {
     const auto visit = FirstActive(EventType::Friend);
-    return MODE != ResultMode::Friend && visit && FriendVisit::Of(*visit).announced == 0 &&
-           SuperGameMaster::sDataBase->CharaDB.Find(visit->evtId);
+    return MODE != ResultMode::Friend && visit && Friends::IsNews(*visit);
 }
 
 void ResultPanel::EndChain() {
@@ -194,11 +193,8 @@ void ResultPanel::LoadMessage() {
 void ResultPanel::LoadVisit() {
     const EventTimerFormat event = FirstActive(EventType::Friend).value();
     const CharacterDataFormat visitor = SuperGameMaster::sDataBase->get_CharaDB_forId(event.evtId).value();
-    FriendVisit visit = FriendVisit::Of(event);
-    visit.announced = 1;
-    EventTimerManager::set_ActEvt_forId(event.id, visit.Values());
+    Friends::AnnounceArrival(event);
     ShowInfo(LabelColor::Yellow_Friend, Text(TextDB::ResultPanel_LoadMessage_Friend_Msg__1, visitor.name));
-    Friends::LeaveLeaflet(visitor);
 }
 
 void ResultPanel::PushInfo() {
