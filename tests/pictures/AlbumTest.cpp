@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -119,6 +120,32 @@ TEST_F(AlbumTest, DamagedThumbnailIsBlankOnceAndThenRebuilt) {
         EXPECT_EQ(LoadThumbnail(0, Small).picture.texture->Dimensions(), Size(4, 4));
         EXPECT_TRUE(LoadThumbnail(0, Small).built);
     }
+}
+
+// What cannot be read at all at a thumbnail's name, such as a folder of the player's or a pipe, is not a
+// damaged thumbnail: it is set aside, never deleted, and the thumbnail is made at once.
+TEST_F(AlbumTest, WhatCannotBeReadAtAThumbnailsNameIsSetAsideAndTheThumbnailMade) {
+    namespace fs = std::filesystem;
+    Fill(1);
+    const fs::path path = PathOf(0) + ".tmb";
+    const std::function<void()> plants[] = {
+        [&] { fs::create_directories(path / "theirs"); },
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+    };
+    for (std::size_t kind = 0; kind < std::size(plants); ++kind) {
+        SCOPED_TRACE(kind);
+        plants[kind]();
+        const Thumbnail thumbnail = LoadThumbnail(0, Small);
+        EXPECT_TRUE(thumbnail.built);
+        EXPECT_EQ(thumbnail.picture.texture->Dimensions(), Small);
+        EXPECT_EQ(Bitmap::MeasurePng(ReadBack(path).value_or(Bytes())), Small);
+        fs::remove(path);
+    }
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        if (entry.path().filename().native().starts_with(path.filename().native() + ".kept-"))
+            kept += fs::exists(entry.path() / "theirs") || fs::is_fifo(entry.path());
+    EXPECT_EQ(kept, 2);
 }
 
 // The picture folder may be shared with the player's own files, and a damaged index may name one of them as

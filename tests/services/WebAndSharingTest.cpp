@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "foundation/files/AppPath.h"
+#include "platform/device/ShareSheet.h"
 #include "scenes/masters/UIMaster.h"
 #include "services/web/SocialSender.h"
 #include "services/web/WebViewPanel.h"
@@ -46,7 +49,8 @@ TEST_F(WebPage, ComesFromAServerOrSaysWhyNot) {
 class Sharing : public PlayedGame {
 protected:
     SocialSender& Share() {
-        Play("skip-tutorial");
+        if (!inTheGarden) Play("skip-tutorial");
+        inTheGarden = true;
         UIMaster* ui = World::Get().Live<UIMaster>().at(0);
         auto& sender = ui->Object().Add<SocialSender>();
         sender.StartRoutine(sender.SendSocial("Hello", "", Bitmap({500, 350}, Bitmap::Format::Rgb), ui));
@@ -54,6 +58,7 @@ protected:
     }
 
     FailingFiles disk;
+    bool inTheGarden = false;
 };
 
 TEST_F(Sharing, HandsOverAFileAndDeletesItLater) {
@@ -65,17 +70,36 @@ TEST_F(Sharing, HandsOverAFileAndDeletesItLater) {
     EXPECT_FALSE(disk.Exists(path));
 }
 
-// A folder at the picture's name, which would stop every share, is kept under another name.
-TEST_F(Sharing, AFolderAtThePicturesNameIsSetAside) {
-    const std::filesystem::path path = LocalApplication::AppPath::GetDataPath(SocialSender::pngFileName);
-    std::filesystem::create_directories(path / "theirs");
-    Share();
-    Play("until shared Hello");
-    EXPECT_EQ(Bitmap::MeasurePng(ReadBack(path, disk).value()), Size(500, 350));
+// What the share sheet could not read at the picture's name, a folder, which would stop every share, or a
+// file longer than any picture, is kept under another name.
+TEST_F(Sharing, WhatCannotBeSharedAtThePicturesNameIsSetAside) {
+    namespace fs = std::filesystem;
+    const fs::path path = LocalApplication::AppPath::GetDataPath(SocialSender::pngFileName);
+    const std::function<bool(const fs::path&)> planted[] = {
+        [](const fs::path& at) { return fs::create_directories(at / "theirs"); },
+        [](const fs::path& at) {
+            fs::remove(at);
+            std::ofstream(at).put('x');
+            fs::resize_file(at, ShareSheet::MostPictureBytes + 1);
+            return true;
+        },
+    };
+    for (const auto& plant : planted) {
+        ASSERT_TRUE(plant(path));
+        player.host.shareSheet.shared.clear();
+        auto& sender = Share();
+        Play("until shared Hello");
+        EXPECT_EQ(Bitmap::MeasurePng(ReadBack(path, disk).value()), Size(500, 350));
+        sender.DeleteTmpImage();
+    }
     std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
-        if (std::filesystem::exists(entry.path() / "theirs")) kept.push_back(entry.path().filename());
-    EXPECT_THAT(kept, testing::ElementsAre(testing::StartsWith("pondtrail.png.kept-")));
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        if (fs::exists(entry.path() / "theirs") ||
+            (fs::is_regular_file(entry.path()) &&
+             fs::file_size(entry.path()) == ShareSheet::MostPictureBytes + 1))
+            kept.push_back(entry.path().filename());
+    EXPECT_THAT(kept, testing::UnorderedElementsAre(testing::StartsWith("pondtrail.png.kept-"),
+                                                    testing::StartsWith("pondtrail.png.kept-")));
 }
 
 TEST_F(Sharing, SaysSoWhenThePictureCannotBeWritten) {

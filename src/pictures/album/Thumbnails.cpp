@@ -6,6 +6,7 @@
 #include "data/save/SaveFiles.h"
 #include "data/save/SaveManager.h"
 #include "platform/core/Journal.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -45,7 +46,7 @@ Thumbnail Rebuild(int albumIndex, Size size, const std::string& path, Beside bes
     if (!picture) return Missing(path);
     Bytes png = picture->Resized(size).EncodePng();
     const bool written = beside == Beside::OwnName;
-    if (written && !Files::Get().Replace(path, png))
+    if (written && DataFiles::Write(path, png, SaveFiles::MostPictureBytes) != DataFiles::Written::Yes)
         Journal::Warning("[PicturePanel] {} could not be written", path);
     return {Sprite::Of(Texture::FromPng(std::move(png))), written};
 }
@@ -53,7 +54,7 @@ Thumbnail Rebuild(int albumIndex, Size size, const std::string& path, Beside bes
 Thumbnail FullSize(int albumIndex, const std::string& path, Beside beside) {
     const Sprite picture = KeptAsPng(SuperGameMaster::GetPictureByte(true, albumIndex).value_or(Bytes()));
     if (!picture) return Missing(path);
-    if (beside == Beside::OwnName) Files::Get().Remove(path);
+    if (beside == Beside::OwnName && !DataFiles::IsUnreadable(path)) Files::Get().Remove(path);
     return {picture};
 }
 
@@ -68,8 +69,12 @@ Thumbnail LoadThumbnail(int albumIndex, Size size) {
     if (beside == Beside::OtherName || !Files::Get().Exists(path))
         return Rebuild(albumIndex, size, path, beside);
 
-    // One too long to be a thumbnail is damaged, and only its start is read.
-    Bytes png = SaveFiles::ReadUpTo(path, SaveFiles::MostPictureBytes).value_or(Bytes());
+    // What cannot be read at all, such as a folder or a file that the player may not read, is no damaged
+    // thumbnail to delete: the one made anew sets it aside. One too long to be a thumbnail is damaged, and
+    // none of it is read.
+    FileRead file = Files::Get().Read(path, SaveFiles::MostPictureBytes);
+    if (file.Unreadable()) return Rebuild(albumIndex, size, path);
+    Bytes png = std::move(file).Contents().value_or(Bytes());
     if (const auto stored = Bitmap::MeasurePng(png); stored && *stored != size)
         return Rebuild(albumIndex, size, path);
     const Sprite picture = KeptAsPng(std::move(png));

@@ -8,6 +8,7 @@
 #include "platform/desktop/Launch.h"
 #include "platform/desktop/WaitingNotification.h"
 #include "platform/device/Application.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -42,13 +43,21 @@ void DesktopNotifier::Schedule(const Notification& notification) {
                                       .message = notification.message,
                                       .icon = Assets::Get().Locate("art/ui/app-icon.png").value_or("")};
     const std::string file = FileOf(notification.id);
-    if (Files::Get().Replace(file, AsBytes(waiting.Write())) && Launch({waiter, file})) return;
+    if (DataFiles::Write(file, AsBytes(waiting.Write()), WaitingNotification::MostBytes) ==
+            DataFiles::Written::Yes &&
+        Launch({waiter, file}))
+        return;
     Journal::Warning("The notification {} could not be scheduled", notification.id);
     Cancel(notification.id);
 }
 
 void DesktopNotifier::Cancel(int id) {
     const std::string file = FileOf(id);
-    Files::Get().Remove(file);
+    // A waiter holds only a file that it could read, and ends when that file is deleted. Anything else at the
+    // name is no notification of the program's, and is kept rather than deleted.
+    if (Files::Get().Read(file, WaitingNotification::MostBytes))
+        Files::Get().Remove(file);
+    else
+        DataFiles::SetAside(file);
     if (Files::Get().Exists(WaitingNotification::ShownFileOf(file))) Launch({waiter, "--close", file});
 }

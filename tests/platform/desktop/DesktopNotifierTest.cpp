@@ -67,6 +67,39 @@ TEST_F(Notifications, TheNextRunGetsTheDataFolderAndCanCancel) {
     EXPECT_FALSE(Pending());
 }
 
+// Whatever the waiter could not read at a notification's name, such as a folder or a file far longer than any
+// notification, is not the program's: scheduling sets it aside rather than failing or writing over it, and
+// cancelling keeps it rather than deleting it.
+TEST_F(Notifications, WhatTheWaiterCannotReadAtItsNameIsKeptAside) {
+    namespace fs = std::filesystem;
+    const fs::path file = WaitingNotification::FileOf(folder.Path(), 7);
+    const std::string longer(WaitingNotification::MostBytes + 1, 'x');
+    const std::function<void()> plants[] = {
+        [&] { fs::create_directories(file / "theirs"); },
+        [&] { folder.Write(file.filename(), longer); },
+    };
+    const auto kept = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            if (entry.path().filename().native().starts_with(file.filename().native() + ".kept-"))
+                count += fs::exists(entry.path() / "theirs") || fs::file_size(entry.path()) == longer.size();
+        return count;
+    };
+    for (const auto& plant : plants) {
+        plant();
+        ScheduleIn(Day);
+        const auto scheduled = ReadBack(file, host.files);
+        ASSERT_TRUE(scheduled);
+        EXPECT_NO_THROW(WaitingNotification::Read(AsText(*scheduled)));
+        fs::remove(file);
+        plant();
+        notifier.Cancel(7);
+        AwaitEveryWaiter();
+        EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_EQ(kept(), 4);
+}
+
 // A desktop of its own: a private session bus, and on it a notification service that records what it is
 // asked and says that it reads markup.
 class Desktop {
