@@ -8,6 +8,7 @@
 #include "platform/desktop/Launch.h"
 #include "platform/desktop/WaitingNotification.h"
 #include "platform/device/Application.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -42,7 +43,11 @@ void DesktopNotifier::Schedule(const Notification& notification) {
                                       .message = notification.message,
                                       .icon = Assets::Get().Locate("art/ui/app-icon.png").value_or("")};
     const std::string file = FileOf(notification.id);
-    if (Files::Get().Replace(file, AsBytes(waiting.Write())) && Launch({waiter, file})) return;
+    // The waiter reads no more than its bound, and whatever it could not read at the name is kept aside.
+    if (DataFiles::Write(file, AsBytes(waiting.Write()), WaitingNotification::MostBytes) ==
+            DataFiles::Written::Yes &&
+        Launch({waiter, file}))
+        return;
     Journal::Warning("The notification {} could not be scheduled", notification.id);
     Cancel(notification.id);
 }

@@ -67,6 +67,34 @@ TEST_F(Notifications, TheNextRunGetsTheDataFolderAndCanCancel) {
     EXPECT_FALSE(Pending());
 }
 
+// What stands at the notification's name, such as a folder or a file too long to be one, would keep every
+// notification from being scheduled: it is kept under another name, as it was.
+TEST_F(Notifications, WhatStandsAtItsNameIsSetAside) {
+    const std::string name = "notification-7.json";
+    const std::function<void()> plants[] = {
+        [&] { folder.Write(name + "/theirs", "theirs"); },
+        [&] { folder.Sparse(name, std::uintmax_t(100) << 30); },
+    };
+    for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+        SCOPED_TRACE(plant);
+        plants[plant]();
+        ScheduleIn(0.5);
+        AwaitEveryWaiter();
+        // The waiter took it, and is done with it.
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/" + name));
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().native().starts_with(name + ".kept-")) kept.push_back(entry.path());
+        ASSERT_EQ(kept.size(), 1u);
+        if (plant == 0) {
+            EXPECT_EQ(ReadBack(kept[0] / "theirs"), Bytes({'t', 'h', 'e', 'i', 'r', 's'}));
+        } else {
+            EXPECT_EQ(std::filesystem::file_size(kept[0]), std::uintmax_t(100) << 30);
+        }
+        std::filesystem::remove_all(kept[0]);
+    }
+}
+
 // A desktop of its own: a private session bus, and on it a notification service that records what it is
 // asked and says that it reads markup.
 class Desktop {
