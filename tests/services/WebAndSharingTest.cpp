@@ -65,18 +65,30 @@ TEST_F(Sharing, HandsOverAFileAndDeletesItLater) {
     EXPECT_FALSE(disk.Exists(path));
 }
 
-// A folder at the picture's name, which would stop every share, is kept under another name.
-TEST_F(Sharing, AFolderAtThePicturesNameIsSetAside) {
-    const std::filesystem::path path = LocalApplication::AppPath::GetDataPath(SocialSender::pngFileName);
-    std::filesystem::create_directories(path / "theirs");
+// What the share sheet could not read at the picture's name, which would stop every share, is kept under
+// another name, as it was: a folder, or a file longer than any picture.
+class SharingBesideAPlant : public Sharing, public testing::WithParamInterface<bool> {};
+
+TEST_P(SharingBesideAPlant, WhatStandsAtThePicturesNameIsSetAside) {
+    namespace fs = std::filesystem;
+    const fs::path path = LocalApplication::AppPath::GetDataPath(SocialSender::pngFileName);
+    const bool plantFolder = GetParam();
+    if (plantFolder)
+        fs::create_directories(path / "theirs");
+    else
+        folder.Sparse(path.filename(), std::uintmax_t(100) << 30);
     Share();
     Play("until shared Hello");
     EXPECT_EQ(Bitmap::MeasurePng(ReadBack(path, disk).value()), Size(500, 350));
     std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
-        if (std::filesystem::exists(entry.path() / "theirs")) kept.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        if (plantFolder ? fs::exists(entry.path() / "theirs")
+                        : entry.is_regular_file() && entry.file_size() == std::uintmax_t(100) << 30)
+            kept.push_back(entry.path().filename());
     EXPECT_THAT(kept, testing::ElementsAre(testing::StartsWith("pondtrail.png.kept-")));
 }
+
+INSTANTIATE_TEST_SUITE_P(FolderOrVastFile, SharingBesideAPlant, testing::Bool());
 
 TEST_F(Sharing, SaysSoWhenThePictureCannotBeWritten) {
     disk.FailWritesOf(SocialSender::pngFileName);

@@ -17,9 +17,6 @@ static_assert(sizeof(Steady::rep) <= sizeof(std::int64_t));
 
 // The desktop writes a dozen lines there. A longer file is not its list of folders.
 constexpr std::size_t MostFolderListBytes = 64 << 10;
-// Only a picture that the program has just written is passed on, and none is larger than a phone's screen,
-// which takes a few MB as PNG at most. A longer file at its name is not one of them.
-constexpr std::size_t MostPictureBytes = 16 << 20;
 
 std::string Environment(const char* name, std::string fallback = {}) {
     const char* value = std::getenv(name);

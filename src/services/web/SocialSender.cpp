@@ -2,12 +2,12 @@
 
 #include "data/master/Define.h"
 #include "data/master/Text.h"
-#include "data/save/SaveFiles.h"
 #include "foundation/files/AppPath.h"
 #include "platform/core/Journal.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/providers/JavaBridge.h"
 #include "platform/scene/Description.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Files.h"
 #include "scenes/audio/Sound.h"
 #include "scenes/masters/PlaySceneMaster.h"
@@ -40,10 +40,10 @@ Routine SocialSender::SendSocial(std::string socialText, std::string socialURL, 
 Routine SocialSender::SaveTmpImage(Bitmap sendTex) {
     const Bytes png = sendTex.EncodePng();
     imagePath = LocalApplication::AppPath::GetDataPath(pngFileName);
-    // What cannot be read at the picture's name, such as a folder, would stop every share: it is kept under
-    // another name, as the save files keep theirs.
-    if (SaveFiles::IsUnreadable(imagePath)) SaveFiles::SetAside(imagePath);
-    imageWritten = !png.empty() && Files::Get().Replace(imagePath, png);
+    // What the share sheet could not read at the picture's name, such as a folder, would stop every share:
+    // the write keeps it under another name, as the save files keep theirs.
+    imageWritten = !png.empty() &&
+                   DataFiles::Write(imagePath, png, ShareSheet::MostPictureBytes) == DataFiles::Written::Yes;
     if (imageWritten) Journal::Info("[TwitterSender] tmp 画像保存 : path = {}", imagePath);
     co_await NextFrame();
 }
