@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -118,6 +119,35 @@ TEST_F(AlbumTest, DamagedThumbnailIsBlankOnceAndThenRebuilt) {
         damage[kind]();
         EXPECT_EQ(LoadThumbnail(0, Small).picture.texture->Dimensions(), Size(4, 4));
         EXPECT_TRUE(LoadThumbnail(0, Small).built);
+    }
+}
+
+// What cannot be read at all at a thumbnail's name, such as a folder or a pipe, is not the game's to delete:
+// it is kept under another name, and the thumbnail is made at once.
+TEST_F(AlbumTest, WhatCannotBeReadAtAThumbnailsNameIsSetAside) {
+    namespace fs = std::filesystem;
+    Fill(1);
+    const fs::path path = PathOf(0) + ".tmb";
+    const std::function<void()> plants[] = {
+        [&] { fs::create_directories(path / "theirs"); },
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+    };
+    for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+        SCOPED_TRACE(plant);
+        plants[plant]();
+        const fs::file_type planted = fs::symlink_status(path).type();
+        const Thumbnail thumbnail = LoadThumbnail(0, Small);
+        EXPECT_EQ(thumbnail.picture.texture->Dimensions(), Small);
+        EXPECT_TRUE(thumbnail.built);
+        EXPECT_EQ(Bitmap::MeasurePng(ReadBack(path).value_or(Bytes())), Small);
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            if (entry.path().filename().native().starts_with(path.filename().native() + ".kept-"))
+                kept.push_back(entry.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(kept[0]).type(), planted);
+        fs::remove_all(kept[0]);
+        fs::remove(path);
     }
 }
 

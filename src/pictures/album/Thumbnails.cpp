@@ -6,6 +6,7 @@
 #include "data/save/SaveFiles.h"
 #include "data/save/SaveManager.h"
 #include "platform/core/Journal.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -45,7 +46,7 @@ Thumbnail Rebuild(int albumIndex, Size size, const std::string& path, Beside bes
     if (!picture) return Missing(path);
     Bytes png = picture->Resized(size).EncodePng();
     const bool written = beside == Beside::OwnName;
-    if (written && !Files::Get().Replace(path, png))
+    if (written && DataFiles::Write(path, png, SaveFiles::MostPictureBytes) != DataFiles::Written::Yes)
         Journal::Warning("[PicturePanel] {} could not be written", path);
     return {Sprite::Of(Texture::FromPng(std::move(png))), written};
 }
@@ -65,7 +66,9 @@ Thumbnail LoadThumbnail(int albumIndex, Size size) {
     const Beside beside =
         PictureIndex::IsGivenName(Picture::SaveType::Album, name) ? Beside::OwnName : Beside::OtherName;
     if (size.x >= Define::ALBUM_SIZE_X) return FullSize(albumIndex, path, beside);
-    if (beside == Beside::OtherName || !Files::Get().Exists(path))
+    // What cannot be read at all, such as a folder, is not deleted as a damaged thumbnail is: the write keeps
+    // it under another name.
+    if (beside == Beside::OtherName || !Files::Get().Exists(path) || DataFiles::IsUnreadable(path))
         return Rebuild(albumIndex, size, path, beside);
 
     // One too long to be a thumbnail is damaged, and only its start is read.
