@@ -122,6 +122,8 @@ private:
     bool AddPicture(Picture::SaveType sType, ByteView file);
     ReadResult ReadIndex(bool back);
     void RebuildIndex();
+    // The album and the waiting postcards, as the folder's names give them.
+    void GatherFolder();
     void AdoptStoredPictures();
     Routine LoadIndex(bool back);
     std::vector<std::string> UnlistedAlbumFiles() const;
