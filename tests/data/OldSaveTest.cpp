@@ -144,6 +144,28 @@ TEST_F(OldSaves, AnotherGameInTheWayIsKept) {
     EXPECT_THAT(saves->tmpPictureId(), ElementsAre(0));
 }
 
+// Also where the picture folder has no index to read, so that only the folder names the played postcard.
+TEST_F(OldSaves, AnotherGamesPostcardIsKeptWithoutAnIndexToNameIt) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        EmptyFolder();
+        SaveDataFormat other = Start();
+        other.lastDateTime = host.clock.Now();
+        const Bytes postcard = Bitmap({4, 3}, Bitmap::Format::Rgb, {9, 0, 0, 255}).EncodePng();
+        ASSERT_TRUE(saves->SaveData(other) && saves->AddTmpPicture(5, postcard));
+        for (const std::string name : {"Picture/index.sav", "Picture/index.sav.back"}) {
+            if (damaged)
+                Put(name, Bytes{0xFF});
+            else
+                std::filesystem::remove(Path(name));
+        }
+        Put(Old, fixture);
+
+        EXPECT_EQ(Start().CloverPoint, 321);
+        EXPECT_THAT(Kept("Picture"), testing::Contains(TmpPictureFile{5, postcard}.Encode()));
+    }
+}
+
 TEST_F(OldSaves, TheOldBackupStandsInForADamagedOrMissingOldSave) {
     for (const bool damaged : {true, false}) {
         EmptyFolder();

@@ -75,9 +75,11 @@ public:
         int tmpPictureId = 0;
         Bytes tmpPicture;
     };
-    // The most that wait at once. A trip sends at most Define::PICTURE_GETMAX postcards, which wait only
-    // until the garden shows them, so even a few trips' worth that were never looked at stay within it. One
-    // beyond it is not lost: its event is still there, and the postcard is composed again.
+    // The most that wait at once. A trip sends at most Define::PICTURE_GETMAX postcards, and every loading
+    // ends in the garden, which shows each of them before the player can pack again: in between, the frog
+    // makes no more trips than it has lunches, the bag's one and the desk's two, so at most three trips'
+    // worth wait, and one trip more is room to spare. One beyond it is not lost: its event is still there,
+    // and the postcard is composed again.
     static constexpr std::size_t MostTmpPictures = 4 * Define::PICTURE_GETMAX;
 
     const std::vector<TmpPicture>& TmpPictures() const { return tmpPictures; }
@@ -124,6 +126,8 @@ private:
     bool AddPicture(Picture::SaveType sType, ByteView file);
     ReadResult ReadIndex(bool back);
     void RebuildIndex();
+    // The album and the waiting postcards, as the folder's names give them.
+    void GatherFolder();
     void AdoptStoredPictures();
     Routine LoadIndex(bool back);
     std::vector<std::string> UnlistedAlbumFiles() const;

@@ -423,17 +423,23 @@ void SaveManager::CheckPictureDirectory() {
 // loading.
 void SaveManager::RebuildIndex() {
     indexSource = IndexSource::Folder;
-    album_Path = AlbumFilesInFolder();
-    tmpPictures.clear();
-    unreadTmp_Path.clear();
-    for (std::string& name : ListFolder(SaveType::Temp)) tmpPictures.push_back({.tmp_Path = std::move(name)});
+    GatherFolder();
     Journal::Warning("[SaveManager] ◆ 写真ファイルを検出しました：{}", album_Path.size());
     Update_PictureIndex();
 }
 
-// Takes up the album that is already in the folder, ahead of the loading.
+void SaveManager::GatherFolder() {
+    album_Path = AlbumFilesInFolder();
+    tmpPictures.clear();
+    unreadTmp_Path.clear();
+    for (std::string& name : ListFolder(SaveType::Temp)) tmpPictures.push_back({.tmp_Path = std::move(name)});
+}
+
+// Takes up the pictures that are already in the folder, ahead of the loading. Without an index to read, the
+// folder names them, its waiting postcards too, so that a conversion sets those of the game that it puts
+// aside with its record rather than leaving them as leftovers.
 void SaveManager::AdoptStoredPictures() {
-    if (ReadIndex(false) && ReadIndex(true)) album_Path = AlbumFilesInFolder();
+    if (ReadIndex(false) && ReadIndex(true)) GatherFolder();
 }
 
 // As with the record, an index that could not be read is set aside before anything is written in its
