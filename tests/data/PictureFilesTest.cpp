@@ -428,6 +428,32 @@ TEST_F(PictureFiles, OnlyPostcardsOfWaitingEventsAreKeptAndNoMoreThanTheMost) {
     SuperGameMaster::saveData.reset();
 }
 
+// A postcard of an event that is over goes at the start, but its file goes with it only if it could be read:
+// one that cannot be read at all is set aside, as for a postcard that still waits.
+TEST_F(PictureFiles, APostcardOfAnEventThatIsOverLeavesItsUnreadableFileSetAside) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "an unreadable file");
+        EmptyFolder();
+        ASSERT_TRUE(saves->LoadData() && AddPostcard(7));
+        const std::string name = "Picture" + Postcards()[0];
+        folder ? PutFolder(name) : files.FailReadsOf(name);
+
+        Restart();
+        SuperGameMaster::saveData = saves->LoadData();
+        Finish(saves->Load_Picture());
+        files.Mend();
+        EXPECT_THAT(saves->tmpPictureId(), IsEmpty());
+        EXPECT_EQ(KeptFolders("Picture").size(), folder ? 1u : 0u);
+        const std::vector<Bytes> setAside = Kept("Picture");
+        ASSERT_EQ(setAside.size(), folder ? 0u : 1u);
+        for (const Bytes& file : setAside) {
+            const ByteView png = TmpPictureFile::Decode(file).png;
+            EXPECT_EQ(Bytes(png.begin(), png.end()), Png(7));
+        }
+        SuperGameMaster::saveData.reset();
+    }
+}
+
 // A postcard that the record in play does not know is deleted only beside the record that it was kept beside.
 // Beside the backup, or a new game in place of a record that could not be read, it may be the set-aside
 // record's, and is set aside with its copy.

@@ -605,7 +605,11 @@ SaveManager::TmpLoad SaveManager::LoadTmpPicture(int idx) {
                      failure->text);
     const ReadResult copyFailure = TryRead(copy, MostPictureBytes, take);
     if (!copyFailure) {
-        if (!IsWaiting(tmpPictures[idx].tmpPictureId)) return StaleOutcome(name);
+        if (!IsWaiting(tmpPictures[idx].tmpPictureId)) {
+            // What cannot be read at all is not deleted with its postcard.
+            if (CannotBeRead(*failure) && !SaveFiles::SetAside(path)) return TmpLoad::Stays;
+            return StaleOutcome(name);
+        }
         if (CannotBeRead(*failure)) toKeep.insert(path);
         // Its name stays, so the index needs no writing.
         const Bytes file = ConvertBinary_Picture(SaveType::Temp, idx, {}, {});

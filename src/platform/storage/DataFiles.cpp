@@ -50,12 +50,11 @@ bool SetAside(const std::string& path) {
     Files& files = Files::Get();
     if (!files.Exists(path)) return true;
 
-    // A rename would replace a file at the new name, and fail at a folder: any name that is there is taken.
-    // A name that the system cannot look up at all, such as one past the longest path, is no more taken than
-    // the next: the rename is left to fail at it, rather than every later name being tried in turn.
-    const std::string kept = StampedName(path + ".kept-", "", [&files](const std::string& name) {
-        return files.Exists(name) && files.KindOf(name) != Files::Kind::Unknown;
-    });
+    // A rename would replace a file or a link at the new name, and fail at a folder: any name where something
+    // stands is taken, a link that loops too. At a name that the system cannot look up at all, such as one
+    // past the longest path, the rename fails in turn, rather than every later name being tried.
+    const std::string kept =
+        StampedName(path + ".kept-", "", [&files](const std::string& name) { return files.HasEntry(name); });
     if (!files.Rename(path, kept)) return false;
     Journal::Warning("[Files] {} was set aside as {}", path, kept);
     return true;

@@ -40,6 +40,11 @@ bool DiskFiles::Exists(const std::string& path) const {
     return lstat(path.c_str(), &status) == 0 || !FailedForAbsence();
 }
 
+bool DiskFiles::HasEntry(const std::string& path) const {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
 FileRead DiskFiles::Read(const std::string& path, std::size_t most) const {
     return WholeFile::Read(path, most);
 }

@@ -8,6 +8,7 @@
 class DiskFiles : public Files {
 public:
     bool Exists(const std::string& path) const override;
+    bool HasEntry(const std::string& path) const override;
     FileRead Read(const std::string& path, std::size_t most) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     bool Replace(const std::string& path, ByteView contents) override;

@@ -15,6 +15,10 @@ class Files : public Facility<Files> {
 public:
     // False only when there is certainly nothing at the path, so that a storage error never reads as absence.
     virtual bool Exists(const std::string& path) const = 0;
+    // Whether something stands at the name itself, a link included, wherever it leads. False when nothing
+    // does, and also when the system cannot look the name up at all, as past the longest path: nothing can be
+    // put at such a name either.
+    virtual bool HasEntry(const std::string& path) const = 0;
     // The whole file when it is a plain one no longer than `most` bytes, which is the bound that its kind
     // holds; a longer one is not read at all, however vast.
     virtual FileRead Read(const std::string& path, std::size_t most) const = 0;

@@ -149,6 +149,21 @@ TEST_F(Storage, AFileThatCannotBeSetAsideStaysAndTheSearchForANameEnds) {
     EXPECT_EQ(Contents(path), "old");
 }
 
+// A link at a kept name takes it, whatever it leads to: one that loops, as a loop set aside by an earlier
+// start is, stays a link and is not replaced by the next file set aside.
+TEST_F(Storage, ALinkThatLoopsAtAKeptNameStays) {
+    const std::string path = folder.Write("file", "new");
+    const auto kept = [this](std::int64_t later) {
+        return "file.kept-" + DateTime::FromMilliseconds(Clock::Get().Now().Milliseconds() + later)
+                                  .Format("yyyyMMddHHmmssfff");
+    };
+    const std::string loop = folder.Link(kept(0), folder.Path() + "/" + kept(0));
+
+    ASSERT_TRUE(DataFiles::SetAside(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
+    EXPECT_EQ(Contents(folder.Path() + "/" + kept(1)), "new");
+}
+
 // Only the system's refusal counts, never a file in the way or a folder yet to be made.
 TEST_F(Storage, AFolderThatMayBeWrittenIsNotRefused) {
     folder.Write("file", "theirs");
