@@ -4,6 +4,7 @@
 
 #include "data/SuperGameMaster.h"
 #include "data/save/EventValues.h"
+#include "data/save/PictureFormat.h"
 #include "data/save/SaveManager.h"
 #include "pictures/PostcardComposer.h"
 #include "platform/core/Journal.h"
@@ -22,7 +23,8 @@ Sprite LoadStored(int actId) {
     SaveManager& files = *SuperGameMaster::saveMgr;
     const std::optional<int> index = files.TmpPictureOf(actId);
     if (!index) return {};
-    if (auto postcard = Bitmap::DecodePng(files.TmpPictures()[*index].tmpPicture))
+    const Bytes& png = files.TmpPictures()[*index].tmpPicture;
+    if (auto postcard = FitsTheAlbum(png) ? Bitmap::DecodePng(png) : std::nullopt)
         return Sprite::Of(std::move(*postcard));
     Journal::Warning("[PictureCreator] The stored postcard is damaged: actId = {}", actId);
     files.Delete_Picture(Picture::SaveType::Temp, *index);

@@ -166,6 +166,23 @@ TEST_F(PostcardTest, ADamagedPostcardIsComposedAgainAndItsNeighbourStays) {
     EXPECT_EQ(StoredFiles().size(), 2u);
 }
 
+// A waiting postcard far larger than the game makes one is never decoded, however many there are: its event
+// gets a postcard of its own again.
+TEST_F(PostcardTest, APostcardFarLargerThanTheAlbumIsComposedAgain) {
+    Arrives(0, 10);
+    Away(60);
+    const SaveManager::TmpPicture& first = SuperGameMaster::saveMgr->TmpPictures().at(0);
+    const Bytes vast =
+        TmpPictureFile{first.tmpPictureId, Bitmap({1001, 10}, Bitmap::Format::Rgb).EncodePng()}.Encode();
+    const std::string path = Define::SaveName_Binary_PicDir() + first.tmp_Path;
+    ASSERT_TRUE(Files::Get().Replace(path, vast) && Files::Get().Replace(path + ".back", vast));
+    SuperGameMaster::saveMgr->ForgetPictures();
+
+    Away(60);
+    EXPECT_EQ(SuperGameMaster::GetTmpPicture(0).texture->Dimensions(),
+              Size(Define::ALBUM_SIZE_X, Define::ALBUM_SIZE_Y));
+}
+
 TEST_F(PostcardTest, AReusedEventIdNeverShowsTheOldPostcard) {
     Arrives(0, 10);
     Away(60);

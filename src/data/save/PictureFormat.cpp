@@ -6,6 +6,7 @@
 #include "data/save/ByteConverter.h"
 #include "data/save/SaveFiles.h"
 #include "platform/core/Utf8.h"
+#include "platform/graphics/Bitmap.h"
 
 namespace {
 
@@ -129,4 +130,9 @@ Bytes TmpPictureFile::Encode() const {
 TmpPictureFile TmpPictureFile::Decode(ByteView bytes) {
     ByteReader in(bytes);
     return {in.Int(), ReadPng(in)};
+}
+
+bool FitsTheAlbum(ByteView png) {
+    const std::optional<Size> size = Bitmap::MeasurePng(png);
+    return size && size->x <= 2 * Define::ALBUM_SIZE_X && size->y <= 2 * Define::ALBUM_SIZE_Y;
 }

@@ -54,3 +54,8 @@ struct TmpPictureFile {
     Bytes Encode() const;
     static TmpPictureFile Decode(ByteView bytes);
 };
+
+// The game makes every postcard and snapshot at the album's size. A PNG more than twice as wide or as tall is
+// no picture of the game's, and is never decoded, so that no picture costs more than the album can show of
+// it.
+bool FitsTheAlbum(ByteView png);

@@ -11,15 +11,6 @@
 
 namespace {
 
-// The game makes every album picture at the album's size. One far larger is no picture of the game's, and
-// is never decoded, so that no picture costs more than the album can show of it.
-constexpr Size MostAlbumPixels{2 * Define::ALBUM_SIZE_X, 2 * Define::ALBUM_SIZE_Y};
-
-bool FitsTheAlbum(ByteView png) {
-    const std::optional<Size> size = Bitmap::MeasurePng(png);
-    return size && size->x <= MostAlbumPixels.x && size->y <= MostAlbumPixels.y;
-}
-
 // Empty unless the whole PNG is sound.
 Sprite KeptAsPng(Bytes png) {
     return FitsTheAlbum(png) && Bitmap::DecodePng(png) ? Sprite::Of(Texture::FromPng(std::move(png)))
