@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/SaveFolder.h"
+#include "data/master/Define.h"
 #include "data/save/PictureFormat.h"
 #include "support/TempFolder.h"
 
@@ -495,6 +496,23 @@ TEST_F(PictureFiles, AnAlbumFileWithAnotherDateThanItsCopyGivesWayToIt) {
     Reload();
     EXPECT_THAT(Album(), ElementsAre(1));
     EXPECT_EQ(Get(name), good);
+}
+
+// No picture of the game's is larger than the album shows, so a copy far larger is no sound copy: a sound
+// file that differs from it stays as it is, and the copy's picture is never decoded.
+TEST_F(PictureFiles, ACopyFarLargerThanTheAlbumNeverTakesTheFilesPlace) {
+    ASSERT_TRUE(AddToAlbum(1) && AddPostcard(9));
+    const std::string album = "Picture" + saves->album_Path[0], postcard = "Picture" + Postcards()[0];
+    const Bytes albumFile = *Get(album), postcardFile = *Get(postcard);
+    const Bytes vast = Bitmap({2 * Define::ALBUM_SIZE_X + 1, 4}, Bitmap::Format::Rgb).EncodePng();
+    Put(album + ".back", AlbumFile{vast, Taken}.Encode());
+    Put(postcard + ".back", TmpPictureFile{9, vast}.Encode());
+
+    Reload();
+    EXPECT_THAT(Album(), ElementsAre(1));
+    EXPECT_EQ(Get(album), albumFile);
+    EXPECT_EQ(Shade(PostcardPngs().at(0)), 9);
+    EXPECT_EQ(Get(postcard), postcardFile);
 }
 
 // A kill after a picture's file is written and before the index names it leaves the file behind, while the

@@ -123,12 +123,13 @@ void RemovePictureFiles(SaveType sType, const std::string& name) {
     Files::Get().Remove(path);
 }
 
-// Whether the bytes are a whole file of the kind, with a sound PNG.
+// Whether the bytes are a whole file of the kind, with a sound PNG no larger than the game makes one.
 bool IsSound(SaveType sType, ByteView bytes) {
+    const auto sound = [](ByteView png) { return FitsTheAlbum(png) && Bitmap::DecodePng(png); };
     try {
-        if (sType == SaveType::Temp) return Bitmap::DecodePng(TmpPictureFile::Decode(bytes).png).has_value();
+        if (sType == SaveType::Temp) return sound(TmpPictureFile::Decode(bytes).png);
         const AlbumFile file = AlbumFile::Decode(bytes);
-        return file.date && Bitmap::DecodePng(file.png);
+        return file.date && sound(file.png);
     } catch (const FormatError&) {
         return false;
     }
